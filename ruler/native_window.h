@@ -1,0 +1,58 @@
+// The boundary between the core and a platform. A backend implements these two
+// classes and only binds a window; all behaviour and every pixel stay in the core.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ruler/pixels.h"
+#include "ruler/system_colors.h"
+
+namespace ruler {
+
+class TForm;
+
+// One top-level ruler window. Created hidden; every call comes from the UI thread.
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+
+    // The window's actual screen position, also after the user dragged it.
+    virtual Point position() const = 0;
+    // Moves without activating, restacking or resizing.
+    virtual void move_to(Point top_left) = 0;
+    // Keeps the left and top edges.
+    virtual void resize(Size size) = 0;
+    virtual void set_stay_on_top(bool on_top) = 0;
+    // Shows the window normally, which activates it.
+    virtual void show() = 0;
+    // Asks for one paint of the whole client area once the current command returns.
+    virtual void invalidate() = 0;
+    // Opens a program by its bare file name ("Dropbar.exe") without waiting.
+    // Failure is ignored: the ruler stays as it is.
+    virtual void open_sibling(const std::string& file_name) = 0;
+    // Destroys the window and ends the message loop.
+    virtual void close() = 0;
+    virtual SystemColors system_colors() const = 0;
+};
+
+// The platform as a whole: screen, program file and message loop.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The window binds itself to `form`: it reports input, activation, paint
+    // and close requests to it.
+    virtual std::unique_ptr<NativeWindow> create_window(TForm& form,
+                                                        const std::string& taskbar_name) = 0;
+    virtual Size screen_size() const = 0;
+    // Full path of the running program's executable.
+    virtual std::string executable_path() const = 0;
+    // Runs until the main window is closed; returns the process exit code.
+    virtual int run(NativeWindow& main_window) = 0;
+};
+
+// Implemented by exactly one backend per build.
+std::unique_ptr<Backend> make_backend(int argc, char** argv);
+
+}  // namespace ruler

@@ -1,0 +1,55 @@
+#include "ruler/pixels.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace ruler {
+
+Rect Rect::intersect(Rect other) const {
+    Rect r{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+           std::min(bottom, other.bottom)};
+    if (r.empty()) return {};
+    return r;
+}
+
+Bitmap::Bitmap(int width, int height, Rgb fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+Rgb Bitmap::pixel(int x, int y) const {
+    if (!bounds().contains({x, y})) {
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") outside a " + std::to_string(width_) + " x " +
+                                std::to_string(height_) + " bitmap");
+    }
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
+}
+
+void Bitmap::set_pixel(int x, int y, Rgb colour) {
+    if (!bounds().contains({x, y})) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)] = colour;
+}
+
+void Bitmap::fill(Rect area, Rgb colour) {
+    const Rect r = area.intersect(bounds());
+    for (int y = r.top; y < r.bottom; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + r.left, row + r.right, colour);
+    }
+}
+
+void Bitmap::blit(const Bitmap& source, Point origin, Rect clip) {
+    const Rect r = clip.intersect(bounds()).intersect(Rect::at(origin, source.size()));
+    for (int y = r.top; y < r.bottom; ++y) {
+        const auto from = source.pixels_.begin() +
+                          static_cast<std::ptrdiff_t>(y - origin.y) * source.width_ +
+                          (r.left - origin.x);
+        std::copy(from, from + r.width(),
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r.left);
+    }
+}
+
+}  // namespace ruler

@@ -1,0 +1,76 @@
+// Integer geometry and a plain true-colour bitmap: the one surface every
+// picture, glyph and composed window face is drawn into.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ruler {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(Size, Size) = default;
+};
+
+// Right and bottom edges are exclusive.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    static constexpr Rect at(Point origin, Size size) {
+        return {origin.x, origin.y, origin.x + size.width, origin.y + size.height};
+    }
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+    constexpr bool empty() const { return right <= left || bottom <= top; }
+    constexpr bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    Rect intersect(Rect other) const;
+    friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Rgb fill = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    Rect bounds() const { return {0, 0, width_, height_}; }
+
+    // Reading outside the bitmap is a programming error and throws.
+    Rgb pixel(int x, int y) const;
+    // Drawing is clipped like a canvas: pixels outside are dropped.
+    void set_pixel(int x, int y, Rgb colour);
+    void fill(Rect area, Rgb colour);
+    // Draws `source` with its top-left pixel at `origin`, only inside `clip`.
+    void blit(const Bitmap& source, Point origin, Rect clip);
+
+    const std::vector<Rgb>& pixels() const { return pixels_; }
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Rgb> pixels_;
+};
+
+}  // namespace ruler

@@ -1,0 +1,79 @@
+// A platform without a screen: records what the core asks of its window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ruler/controls.h"
+#include "ruler/native_window.h"
+
+namespace ruler::testing {
+
+class FakeWindow : public NativeWindow {
+public:
+    explicit FakeWindow(TForm& owner) : form(owner) {}
+
+    Point position() const override { return at; }
+    void move_to(Point top_left) override {
+        at = top_left;
+        moves.push_back(top_left);
+    }
+    void resize(Size new_size) override { size = new_size; }
+    void set_stay_on_top(bool on) override {
+        on_top = on;
+        stay_on_top_calls.push_back(on);
+    }
+    void show() override {
+        shown = true;
+        form.activated();
+    }
+    void invalidate() override { ++invalidations; }
+    void open_sibling(const std::string& file_name) override { opened.push_back(file_name); }
+    void close() override { closed = true; }
+    SystemColors system_colors() const override { return colors; }
+
+    // Presses and releases the mouse at a client point, as a user's click.
+    void click(Point client) {
+        form.mouse_down(client);
+        form.mouse_up(client);
+    }
+
+    TForm& form;
+    Point at;
+    std::vector<Point> moves;
+    Size size;
+    bool on_top = false;
+    std::vector<bool> stay_on_top_calls;
+    bool shown = false;
+    int invalidations = 0;
+    std::vector<std::string> opened;
+    bool closed = false;
+    SystemColors colors = fixed_system_colors;
+};
+
+class FakeBackend : public Backend {
+public:
+    FakeBackend(Size screen_px, std::string path) : screen(screen_px), executable(std::move(path)) {}
+
+    std::unique_ptr<NativeWindow> create_window(TForm& form, const std::string& name) override {
+        taskbar_name = name;
+        auto created = std::make_unique<FakeWindow>(form);
+        window = created.get();
+        return created;
+    }
+    Size screen_size() const override { return screen; }
+    std::string executable_path() const override { return executable; }
+    int run(NativeWindow&) override {
+        ran = true;
+        return 0;
+    }
+
+    Size screen;
+    std::string executable;
+    std::string taskbar_name;
+    FakeWindow* window = nullptr;
+    bool ran = false;
+};
+
+}  // namespace ruler::testing
