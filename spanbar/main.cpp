@@ -1,17 +1,4 @@
-#include <cstdio>
-#include <exception>
-
-#include "ruler/application.h"
+#include "ruler/program_main.h"
 #include "spanbar/form1.h"
 
-int main(int argc, char** argv) {
-    try {
-        ruler::TApplication Application(ruler::make_backend(argc, argv));
-        Application.Initialize();
-        Application.CreateForm<spanbar::TForm1>();
-        return Application.Run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "Spanbar: %s\n", error.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return ruler::program_main<spanbar::TForm1>("Spanbar", argc, argv); }

@@ -3,7 +3,7 @@
 
 #include "ruler/application.h"
 #include "ruler/taskbar_name.h"
-#include "tests/running_spanbar.h"
+#include "tests/running_ruler.h"
 
 namespace {
 

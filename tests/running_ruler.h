@@ -1,25 +1,31 @@
-// A horizontal ruler started through the application object on a fake screen.
+// A ruler program started through the application object on a fake screen.
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "dropbar/form1.h"
 #include "ruler/application.h"
 #include "spanbar/form1.h"
 #include "tests/fake_backend.h"
 
 namespace ruler::testing {
 
-struct RunningSpanbar {
-    explicit RunningSpanbar(Size screen = {1024, 768}) {
-        auto platform = std::make_unique<FakeBackend>(screen, "/opt/rulers/Spanbar");
+template <class Form>
+struct RunningRuler {
+    explicit RunningRuler(Size screen = {1024, 768}, std::string executable = default_path()) {
+        auto platform = std::make_unique<FakeBackend>(screen, std::move(executable));
         backend = platform.get();
         app = std::make_unique<TApplication>(std::move(platform));
         app->Initialize();
-        form = &app->CreateForm<spanbar::TForm1>();
+        form = &app->CreateForm<Form>();
         app->Run();
         window = backend->window;
     }
 
+    static std::string default_path() {
+        return std::is_same_v<Form, spanbar::TForm1> ? "/opt/rulers/Spanbar" : "/opt/rulers/Dropbar";
+    }
     static Point centre_of(const TBitBtn& button) {
         return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
     }
@@ -28,8 +34,11 @@ struct RunningSpanbar {
 
     FakeBackend* backend = nullptr;
     std::unique_ptr<TApplication> app;
-    spanbar::TForm1* form = nullptr;
+    Form* form = nullptr;
     FakeWindow* window = nullptr;
 };
+
+using RunningSpanbar = RunningRuler<spanbar::TForm1>;
+using RunningDropbar = RunningRuler<dropbar::TForm1>;
 
 }  // namespace ruler::testing

@@ -1,0 +1,25 @@
+// The entry both programs share: start-up in the platform's order, and a fatal
+// error reported in one line with a non-zero exit code.
+#pragma once
+
+#include <cstdio>
+#include <exception>
+
+#include "ruler/application.h"
+
+namespace ruler {
+
+template <class Form>
+int program_main(const char* program, int argc, char** argv) {
+    try {
+        TApplication Application(make_backend(argc, argv));
+        Application.Initialize();
+        Application.CreateForm<Form>();
+        return Application.Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", program, error.what());
+        return 1;
+    }
+}
+
+}  // namespace ruler
