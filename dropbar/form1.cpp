@@ -45,6 +45,7 @@ ruler::RulerDescription description() {
         {"", "", "", "", "Spanbar", "Quit", "OnTop", "Expand", ""},
         layout,
         "Spanbar.exe",
+        ruler::program_icon(ruler::Program::Dropbar),
     };
 }
 

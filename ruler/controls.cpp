@@ -51,7 +51,7 @@ void TBitBtn::SetLayout(TButtonLayout layout) {
     owner_.invalidate();
 }
 
-TForm::TForm(Size client_size) : size_(client_size) {}
+TForm::TForm(Size client_size, Bitmap icon) : size_(client_size), icon_(std::move(icon)) {}
 
 TForm::~TForm() = default;
 

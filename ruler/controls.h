@@ -100,7 +100,7 @@ enum class HitTest { HTCLIENT = 1, HTCAPTION = 2 };
 
 class TForm {
 public:
-    explicit TForm(Size client_size);
+    TForm(Size client_size, Bitmap icon = {});
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -118,6 +118,8 @@ public:
     TFormStyle FormStyle() const { return form_style_; }
     void SetFormStyle(TFormStyle style);
     const std::string& Caption() const { return caption_; }
+    // The window's own icon, handed to the platform.
+    const Bitmap& Icon() const { return icon_; }
 
     // --- start-up and end
     // Runs once, after construction and before the first showing.
@@ -170,6 +172,7 @@ private:
     Point position_;
     Size size_;
     std::string caption_ = "Form1";
+    Bitmap icon_;
     TFormStyle form_style_ = TFormStyle::fsNormal;
     bool active_ = false;
     TBitBtn* current_control_ = nullptr;

@@ -6,7 +6,7 @@
 namespace ruler {
 
 TRulerForm::TRulerForm(RulerDescription description)
-    : TForm(description.client_size),
+    : TForm(description.client_size, std::move(description.icon)),
       layout_(description.layout),
       sibling_file_name_(std::move(description.sibling_file_name)) {
     const LayoutRow& start = layout_row(layout_, 0, 0);

@@ -27,6 +27,7 @@ struct RulerDescription {
     std::array<std::string, 9> hints;    // empty: none
     LayoutTable layout;
     std::string sibling_file_name;       // "Dropbar.exe"
+    Bitmap icon;                         // 16 x 16
 };
 
 class TRulerForm : public TForm {

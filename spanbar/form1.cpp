@@ -45,6 +45,7 @@ ruler::RulerDescription description() {
         {"", "", "", "", "Dropbar", "Quit", "OnTop", "Expand", ""},
         layout,
         "Dropbar.exe",
+        ruler::program_icon(ruler::Program::Spanbar),
     };
 }
 
