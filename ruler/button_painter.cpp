@@ -13,7 +13,9 @@ constexpr Rect focus_outline{4, 4, 11, 9};
 
 Rect inset(Rect r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
 
-Rect moved(Rect r, Point by) { return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
+Rect moved(Rect r, Point by) {
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
 
 void draw_outline(Bitmap& canvas, Rect r, Rgb colour) {
     canvas.fill({r.left, r.top, r.right, r.top + 1}, colour);

@@ -81,9 +81,10 @@ TEST(ButtonLooks, HeldDownHidesTheLowestImageRow) {
     };
     for (const LowestRow& c : cases) {
         for (TButtonLayout layout : {left, right}) {
-            const int up = count(button(c.program, c.button, {true, false, false, layout}), c.colour);
-            const int held = count(button(c.program, c.button, {true, true, false, layout}), c.colour);
-            EXPECT_EQ(held, up - c.pixels_in_row_13) << "BitBtn" << c.button;
+            const Bitmap up = button(c.program, c.button, {true, false, false, layout});
+            const Bitmap held = button(c.program, c.button, {true, true, false, layout});
+            EXPECT_EQ(count(held, c.colour), count(up, c.colour) - c.pixels_in_row_13)
+                << "BitBtn" << c.button;
         }
     }
 }
