@@ -17,7 +17,7 @@ protected:
     spanbar::TForm1 mirror;
 };
 
-TEST_P(SpanbarWindow, StartsCentredAndBorderlessShowingItsComposedFace) {
+TEST_P(SpanbarWindow, StartsCentredBorderlessAndActiveShowingItsComposedFace) {
     const Point centred{(test_screen.width - 579) / 2, (test_screen.height - 51) / 2};
     EXPECT_TRUE(ruler.stands_at(centred));
     EXPECT_EQ(ruler.bounds(), Rect::at(centred, {579, 51}));
@@ -25,6 +25,8 @@ TEST_P(SpanbarWindow, StartsCentredAndBorderlessShowingItsComposedFace) {
     EXPECT_EQ(window_driver::window_bounds(ruler.x, window_driver::top_level_of(ruler.x, ruler.window)),
               ruler.bounds());
     EXPECT_TRUE(ruler.shows(mirror));
+    EXPECT_TRUE(window_driver::wait_until(
+        [&] { return window_driver::input_focus(ruler.x) == ruler.window; }));
 }
 
 TEST_P(SpanbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {

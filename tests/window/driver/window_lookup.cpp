@@ -79,6 +79,13 @@ ruler::Rect window_bounds(const XConnection& x, Window window) {
     return ruler::Rect::at({left, top}, {attributes.width, attributes.height});
 }
 
+Window input_focus(const XConnection& x) {
+    Window focus = None;
+    int revert_to = 0;
+    XGetInputFocus(x.get(), &focus, &revert_to);
+    return focus;
+}
+
 Window top_level_of(const XConnection& x, Window window) {
     for (;;) {
         Window root = None;

@@ -25,7 +25,9 @@ std::optional<Window> wait_for_window_by_title(const XConnection& x, const std::
 ruler::Rect window_bounds(const XConnection& x, Window window);
 // The window, or the window manager's frame holding it: the root's child.
 Window top_level_of(const XConnection& x, Window window);
-// The window manager's client-side _NET_WM_PID of a window; nullopt when missing.
+// The window that has the keyboard focus.
+Window input_focus(const XConnection& x);
+// The process a window says it belongs to (_NET_WM_PID); nullopt when it does not say.
 std::optional<pid_t> window_pid(const XConnection& x, Window window);
 
 }  // namespace window_driver
