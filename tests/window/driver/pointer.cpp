@@ -29,7 +29,12 @@ void Pointer::move_to(ruler::Point at) {
     XSync(x_.get(), False);
 }
 
+// A hand never presses or releases twice in one millisecond; a window
+// manager that replays presses to the window may drop one that does.
 void Pointer::button(bool down) {
+    constexpr auto hand_speed = std::chrono::milliseconds(40);
+    std::this_thread::sleep_until(last_button_ + hand_speed);
+    last_button_ = std::chrono::steady_clock::now();
     XTestFakeButtonEvent(x_.get(), 1, down ? True : False, CurrentTime);
     XSync(x_.get(), False);
 }
@@ -44,11 +49,8 @@ void Pointer::click(ruler::Point at) {
     release();
 }
 
-// A hand's double click: the second press follows within a fraction of the
-// double-click time, never in the same millisecond as the first.
 void Pointer::double_click(ruler::Point at) {
     click(at);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
     click(at);
 }
 

@@ -2,6 +2,8 @@
 // coordinates; every step reaches the server before the call returns.
 #pragma once
 
+#include <chrono>
+
 #include "ruler/pixels.h"
 #include "tests/window/driver/x_connection.h"
 
@@ -16,7 +18,7 @@ public:
     void press();    // left button
     void release();  // left button
     void click(ruler::Point at);
-    // Two clicks as close together as a user's double click.
+    // Two clicks as close together as a hand makes them.
     void double_click(ruler::Point at);
     // Presses at `from`, glides to `to` in small steps and releases there.
     void drag(ruler::Point from, ruler::Point to);
@@ -24,6 +26,7 @@ public:
 private:
     void button(bool down);
     const XConnection& x_;
+    std::chrono::steady_clock::time_point last_button_;
 };
 
 }  // namespace window_driver
