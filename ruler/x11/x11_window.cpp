@@ -66,8 +66,9 @@ void X11Window::set_stay_on_top(bool on_top) {
     on_top_ = on_top;
     if (window_manager_does(atoms_.NET_WM_STATE_ABOVE)) {
         // Remove 0, add 1; the last item says a program asks, not a pager.
+        const long above = static_cast<long>(atoms_.NET_WM_STATE_ABOVE);
         send_to_window_manager(display_, window_, atoms_.NET_WM_STATE,
-                               {on_top ? 1 : 0, static_cast<long>(atoms_.NET_WM_STATE_ABOVE), 0, 1, 0});
+                               {on_top ? 1 : 0, above, 0, 1, 0});
     } else if (on_top) {
         XRaiseWindow(display_, window_);
     }

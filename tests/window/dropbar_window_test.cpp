@@ -39,7 +39,8 @@ TEST_P(DropbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, DropbarWindow, with_and_without_window_manager(), window_manager_name);
+INSTANTIATE_TEST_SUITE_P(X11, DropbarWindow, with_and_without_window_manager(),
+                         window_manager_name);
 
 }  // namespace
 }  // namespace ruler::window_tests

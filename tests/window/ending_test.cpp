@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(X11, EndingWith,
 
 TEST(LostXServer, EndsWithOneLineAndExitCodeOne) {
     window_driver::XServer server;
-    window_driver::ChildProcess ruler({{SPANBAR_EXECUTABLE}, {{"DISPLAY", server.display()}}, {}, {}});
+    window_driver::ChildProcess ruler(
+        {{SPANBAR_EXECUTABLE}, {{"DISPLAY", server.display()}}, {}, {}});
     {
         // Closed before the server goes: a lost server would end this test too.
         const window_driver::XConnection x(server.display());
@@ -102,7 +103,8 @@ TEST(NoXServer, SaysWhichDisplayItTriedInOneLineAndExitsWithOne) {
     const std::string unused = unused_display();
     const Case cases[] = {{unused, "\"" + unused + "\""}, {std::nullopt, "DISPLAY"}};
     for (const Case& c : cases) {
-        window_driver::ChildProcess process({{SPANBAR_EXECUTABLE}, {{"DISPLAY", c.display}}, {}, {}});
+        window_driver::ChildProcess process(
+            {{SPANBAR_EXECUTABLE}, {{"DISPLAY", c.display}}, {}, {}});
         EXPECT_TRUE(ended_with(process, 1)) << c.named;
         const std::string said = process.error_output();
         EXPECT_TRUE(one_line(said)) << said;

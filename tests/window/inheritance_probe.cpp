@@ -23,7 +23,9 @@ int main() {
     constexpr unsigned long long library_signals = 0x180000000ull;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        const auto mask = [&] { return std::stoull(line.substr(7), nullptr, 16) & ~library_signals; };
+        const auto mask = [&] {
+            return std::stoull(line.substr(7), nullptr, 16) & ~library_signals;
+        };
         if (line.starts_with("SigBlk:")) report += "blocked " + std::to_string(mask()) + "\n";
         if (line.starts_with("SigIgn:")) report += "ignored " + std::to_string(mask()) + "\n";
     }

@@ -40,7 +40,9 @@ struct RulerLaunch {
 };
 
 // Test suites run with and without a window manager; this names the two.
-inline constexpr auto with_and_without_window_manager = [] { return ::testing::Values(true, false); };
+inline constexpr auto with_and_without_window_manager = [] {
+    return ::testing::Values(true, false);
+};
 std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info);
 
 class RulerOnScreen {

@@ -22,8 +22,8 @@ TEST_P(SpanbarWindow, StartsCentredBorderlessAndActiveShowingItsComposedFace) {
     EXPECT_TRUE(ruler.stands_at(centred));
     EXPECT_EQ(ruler.bounds(), Rect::at(centred, {579, 51}));
     // No frame: whatever holds the window on the root is exactly as large.
-    EXPECT_EQ(window_driver::window_bounds(ruler.x, window_driver::top_level_of(ruler.x, ruler.window)),
-              ruler.bounds());
+    const Window top_level = window_driver::top_level_of(ruler.x, ruler.window);
+    EXPECT_EQ(window_driver::window_bounds(ruler.x, top_level), ruler.bounds());
     EXPECT_TRUE(ruler.shows(mirror));
     EXPECT_TRUE(window_driver::wait_until(
         [&] { return window_driver::input_focus(ruler.x) == ruler.window; }));
@@ -97,7 +97,8 @@ TEST_P(SpanbarWindow, APressOnAButtonMovedOffBeforeTheReleaseRunsNoCommand) {
     EXPECT_TRUE(ruler.shows(mirror));
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, SpanbarWindow, with_and_without_window_manager(), window_manager_name);
+INSTANTIATE_TEST_SUITE_P(X11, SpanbarWindow, with_and_without_window_manager(),
+                         window_manager_name);
 
 }  // namespace
 }  // namespace ruler::window_tests

@@ -56,7 +56,8 @@ TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
     EXPECT_EQ(ruler.bounds(), start);
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, StayOnTop, with_and_without_window_manager(), window_manager_name);
+INSTANTIATE_TEST_SUITE_P(X11, StayOnTop, with_and_without_window_manager(),
+                         window_manager_name);
 
 }  // namespace
 }  // namespace ruler::window_tests
