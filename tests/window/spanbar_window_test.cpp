@@ -6,6 +6,7 @@
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
+#include "tests/window/driver/window_requests.h"
 #include "tests/window/ruler_on_screen.h"
 
 namespace ruler::window_tests {
@@ -94,6 +95,20 @@ TEST_P(SpanbarWindow, APressOnAButtonMovedOffBeforeTheReleaseRunsNoCommand) {
     ruler.click_button(mirror, 2);
     EXPECT_TRUE(ruler.stands_at({start.x + 1, start.y}));
     EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
+    EXPECT_TRUE(ruler.shows(mirror));
+}
+
+TEST_P(SpanbarWindow, AClickOnTheInactiveRulerActivatesItAndRunsItsCommand) {
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Point start = ruler.position();
+    window_driver::PlainWindow other(ruler.x, {10, 10, 110, 60}, {0, 90, 200});
+    other.bring_to_front();
+    ASSERT_TRUE(window_driver::wait_until(
+        [&] { return window_driver::input_focus(ruler.x) == other.id(); }));
+    ruler.click_button(mirror, 4);
+    EXPECT_TRUE(ruler.stands_at({start.x, start.y + 1}));
+    EXPECT_TRUE(window_driver::wait_until(
+        [&] { return window_driver::input_focus(ruler.x) == ruler.window; }));
     EXPECT_TRUE(ruler.shows(mirror));
 }
 

@@ -42,7 +42,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
         EXPECT_TRUE(window_driver::wait_until([&] { return marked_above(); }));
     }
     window_driver::PlainWindow other(ruler.x, over, other_colour);
-    other.raise();
+    other.bring_to_front();
     EXPECT_TRUE(ruler.shows(mirror)) << "a window raised over the ruler hides it";
     EXPECT_EQ(ruler.bounds(), start);
 
@@ -50,7 +50,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
     if (GetParam()) {
         EXPECT_TRUE(window_driver::wait_until([&] { return !marked_above(); }));
     }
-    other.raise();
+    other.bring_to_front();
     EXPECT_TRUE(window_driver::wait_until([&] { return covered_by(other_colour); }))
         << "an ordinary ruler stays above other windows";
     EXPECT_EQ(ruler.bounds(), start);

@@ -42,7 +42,7 @@ PlainWindow::~PlainWindow() {
     XSync(x_.get(), False);
 }
 
-void PlainWindow::raise() {
+void PlainWindow::bring_to_front() {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window_;
@@ -53,6 +53,7 @@ void PlainWindow::raise() {
     XSendEvent(x_.get(), x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XRaiseWindow(x_.get(), window_);
+    XSetInputFocus(x_.get(), window_, RevertToPointerRoot, CurrentTime);
     XSync(x_.get(), False);
 }
 

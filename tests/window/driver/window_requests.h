@@ -20,8 +20,9 @@ public:
     PlainWindow& operator=(const PlainWindow&) = delete;
 
     Window id() const { return window_; }
-    // Brings it to the front as a user would, through the window manager if one runs.
-    void raise();
+    // Raises it and gives it the focus, as a user's click on it would,
+    // through the window manager if one runs.
+    void bring_to_front();
 
 private:
     const XConnection& x_;
