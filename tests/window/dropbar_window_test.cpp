@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dropbar/form1.h"
+#include "tests/window/driver/screen_capture.h"
 #include "tests/window/ruler_on_screen.h"
 
 namespace ruler::window_tests {
@@ -37,6 +38,30 @@ TEST_P(DropbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
         EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << step.button;
         EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
     }
+}
+
+TEST_P(DropbarWindow, LengthSwitchGlyphStandsOnePixelFurtherLeftAfterItsFirstUse) {
+    ASSERT_TRUE(ruler.shows(mirror));
+    const TBitBtn& length_switch = *mirror.BitBtn8;
+    const auto button_on_screen = [&] {
+        return window_driver::capture(
+            ruler.x, Rect::at(ruler.on_screen({length_switch.Left(), length_switch.Top()}),
+                              {length_switch.Width(), length_switch.Height()}));
+    };
+    const Bitmap before = button_on_screen();
+    ruler.click_button(mirror, 8);
+    ruler.click_button(mirror, 8);  // short again: the button stands where it stood
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Bitmap after = button_on_screen();
+    ASSERT_EQ(after.size(), before.size());
+    int moved_pixels = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x + 1 < before.width(); ++x) {
+            EXPECT_EQ(after.pixel(x, y), before.pixel(x + 1, y)) << x << ", " << y;
+            if (before.pixel(x, y) != before.pixel(x + 1, y)) ++moved_pixels;
+        }
+    }
+    EXPECT_GT(moved_pixels, 0) << "the glyph must show for a shift to be seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, DropbarWindow, with_and_without_window_manager(),
