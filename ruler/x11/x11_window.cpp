@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ruler/x11/sibling_launcher.h"
+#include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x_errors.h"
 
@@ -69,8 +70,12 @@ void X11Window::set_stay_on_top(bool on_top) {
         const long above = static_cast<long>(atoms_.NET_WM_STATE_ABOVE);
         send_to_window_manager(display_, window_, atoms_.NET_WM_STATE,
                                {on_top ? 1 : 0, above, 0, 1, 0});
-    } else if (on_top) {
-        XRaiseWindow(display_, window_);
+    } else {
+        // Restacking among the other windows is heard on the root.
+        mark_on_top(display_, atoms_, window_, on_top);
+        XSelectInput(display_, DefaultRootWindow(display_),
+                     on_top ? SubstructureNotifyMask : NoEventMask);
+        if (on_top) XRaiseWindow(display_, window_);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void on_button_release(const XButtonEvent& event);
     void on_motion(const XMotionEvent& event);
     void on_visibility(const XVisibilityEvent& event);
+    void keep_above_ordinary_windows();
     void on_client_message(const XClientMessageEvent& event);
 
     void start_face_drag();

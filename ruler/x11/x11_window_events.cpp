@@ -1,5 +1,6 @@
 // What the X server tells the ruler window, translated for the form.
 #include "ruler/x11/x11_window.h"
+#include "ruler/x11/top_band.h"
 
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x_errors.h"
@@ -7,6 +8,10 @@
 namespace ruler::x11 {
 
 void X11Window::handle(const XEvent& event) {
+    if (event.xany.window == DefaultRootWindow(display_)) {
+        keep_above_ordinary_windows();
+        return;
+    }
     switch (event.type) {
         case Expose:
             dirty_ = true;
@@ -163,9 +168,14 @@ Point X11Window::dragged_position(Point pointer) const {
 // Without a window manager to keep it in the band above the others, the
 // window raises itself whenever another one covers part of it.
 void X11Window::on_visibility(const XVisibilityEvent& event) {
-    if (!on_top_ || event.state == VisibilityUnobscured) return;
-    if (window_manager_does(atoms_.NET_WM_STATE_ABOVE)) return;
-    XRaiseWindow(display_, window_);
+    if (event.state != VisibilityUnobscured) keep_above_ordinary_windows();
+}
+
+// Without a window manager the ruler keeps its own band, yielding only to
+// windows marked on top themselves, so that two such rulers never fight.
+void X11Window::keep_above_ordinary_windows() {
+    if (!on_top_ || window_manager_does(atoms_.NET_WM_STATE_ABOVE)) return;
+    if (covered_by_ordinary_window(display_, atoms_, window_)) XRaiseWindow(display_, window_);
 }
 
 void X11Window::on_client_message(const XClientMessageEvent& event) {

@@ -1,5 +1,6 @@
 // The stay-on-top switch: the ruler stays above a window raised over it while
 // the switch is on, and only then; its place and size never change.
+#include <X11/Xatom.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,45 @@ TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
     EXPECT_TRUE(window_driver::wait_until([&] { return covered_by(other_colour); }))
         << "an ordinary ruler stays above other windows";
     EXPECT_EQ(ruler.bounds(), start);
+}
+
+// Two rulers kept on top without a window manager must not keep raising each
+// other: one that is itself marked on top may lie over the ruler.
+TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinaryOne) {
+    RulerOnScreen ruler{{SPANBAR_EXECUTABLE, false}};
+    spanbar::TForm1 mirror;
+    ASSERT_TRUE(ruler.shows(mirror));
+    ruler.click_button(mirror, 7);
+    const Rgb other_colour{30, 200, 90};
+    const Rect start = ruler.bounds();
+    const Rect over{start.left + 20, start.top, start.left + 120, start.bottom};  // no button there
+    window_driver::PlainWindow other(ruler.x, over, other_colour);
+    const Atom above = ruler.x.atom("_NET_WM_STATE_ABOVE");
+    XChangeProperty(ruler.x.get(), other.id(), ruler.x.atom("_NET_WM_STATE"), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&above), 1);
+    other.bring_to_front();
+    const auto other_shows = [&] {
+        const Bitmap seen = window_driver::capture(ruler.x, over);
+        return seen == Bitmap(seen.width(), seen.height(), other_colour);
+    };
+    EXPECT_TRUE(window_driver::wait_until(other_shows));
+    // Given time to fight back, the ruler still lets it be.
+    ruler.click_button(mirror, 2);
+    EXPECT_TRUE(ruler.stands_at({start.left + 1, start.top}));
+    EXPECT_TRUE(other_shows());
+
+    // Already partly hidden by the first, the ruler still sees an ordinary
+    // window come over it.
+    const Rect ordinary_area{start.left + 300, start.top - 5, start.left + 400, start.bottom + 5};
+    window_driver::PlainWindow ordinary(ruler.x, ordinary_area, other_colour);
+    ordinary.bring_to_front();
+    const Rect client_area{301, 0, 400, start.height()};  // the ruler moved one pixel right
+    Bitmap expected(client_area.width(), client_area.height());
+    expected.blit(mirror.compose(fixed_system_colors), {-client_area.left, 0}, expected.bounds());
+    EXPECT_TRUE(window_driver::wait_until([&] {
+        return window_driver::capture(ruler.x, Rect{start.left + 301 + 1, start.top,
+                                                    start.left + 400 + 1, start.bottom}) == expected;
+    })) << "an ordinary window raised over the ruler hides it";
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, StayOnTop, with_and_without_window_manager(),

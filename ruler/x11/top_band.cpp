@@ -1,0 +1,77 @@
+#include "ruler/x11/top_band.h"
+
+#include <X11/Xatom.h>
+
+#include <algorithm>
+
+#include "ruler/pixels.h"
+#include "ruler/x11/x_errors.h"
+
+namespace ruler::x11 {
+
+namespace {
+
+bool marked_on_top(Display* display, const Atoms& atoms, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    XErrorTrap trap(display);
+    if (XGetWindowProperty(display, window, atoms.NET_WM_STATE, 0, 32, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) != Success ||
+        trap.failed() || !data) {
+        return false;
+    }
+    const Atom* states = reinterpret_cast<const Atom*>(data);
+    const bool above = format == 32 && std::find(states, states + count,
+                                                 atoms.NET_WM_STATE_ABOVE) != states + count;
+    XFree(data);
+    return above;
+}
+
+// A window that went away meanwhile shows nowhere.
+Rect viewable_bounds(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    XErrorTrap trap(display);
+    if (!XGetWindowAttributes(display, window, &attributes) || trap.failed() ||
+        attributes.map_state != IsViewable) {
+        return {};
+    }
+    return Rect::at({attributes.x, attributes.y}, {attributes.width, attributes.height});
+}
+
+}  // namespace
+
+void mark_on_top(Display* display, const Atoms& atoms, Window window, bool on_top) {
+    if (on_top) {
+        XChangeProperty(display, window, atoms.NET_WM_STATE, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&atoms.NET_WM_STATE_ABOVE), 1);
+    } else {
+        XDeleteProperty(display, window, atoms.NET_WM_STATE);
+    }
+}
+
+bool covered_by_ordinary_window(Display* display, const Atoms& atoms, Window window) {
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        return false;
+    }
+    // Children come bottom first: only those after ours lie over it.
+    const Window* first = children;
+    const Window* end = first + count;
+    const Window* ours = std::find(first, end, window);
+    const Rect own = viewable_bounds(display, window);
+    bool covered = false;
+    for (const Window* above = ours == end ? end : ours + 1; above != end && !covered; ++above) {
+        covered = !own.intersect(viewable_bounds(display, *above)).empty() &&
+                  !marked_on_top(display, atoms, *above);
+    }
+    if (children) XFree(children);
+    return covered;
+}
+
+}  // namespace ruler::x11
