@@ -58,3 +58,17 @@ TEST(ButtonFace, DropbarsLengthSwitchShowsItsArrowTipOnePixelFurtherLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonFace, SettingTheLayoutItHasAlreadyRepaintsNothing) {
+    RunningSpanbar ruler;
+    TBitBtn& button = *ruler.form->BitBtn8;
+    const int before = ruler.window->invalidations;
+    button.SetLayout(ruler::TButtonLayout::blGlyphLeft);
+    EXPECT_EQ(ruler.window->invalidations, before);
+    button.SetLayout(ruler::TButtonLayout::blGlyphRight);
+    EXPECT_GT(ruler.window->invalidations, before);
+}
+
+}  // namespace

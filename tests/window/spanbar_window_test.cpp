@@ -2,12 +2,18 @@
 // nudges, drags and presses, with and without a window manager.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "ruler/glyph_strips.h"
 #include "spanbar/form1.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/driver/window_requests.h"
 #include "tests/window/ruler_on_screen.h"
+
+// After the test headers: Xlib's macros would break gtest's.
+#include <X11/Xutil.h>
 
 namespace ruler::window_tests {
 namespace {
@@ -28,6 +34,33 @@ TEST_P(SpanbarWindow, StartsCentredBorderlessAndActiveShowingItsComposedFace) {
     EXPECT_TRUE(ruler.shows(mirror));
     EXPECT_TRUE(window_driver::wait_until(
         [&] { return window_driver::input_focus(ruler.x) == ruler.window; }));
+}
+
+TEST_P(SpanbarWindow, NamesItselfForTheDesktopAndCarriesItsIcon) {
+    EXPECT_EQ(ruler.x.text_property(ruler.window, "WM_NAME"), "Spanbar");
+    EXPECT_EQ(ruler.x.text_property(ruler.window, "_NET_WM_NAME"), "Spanbar");
+    EXPECT_EQ(ruler.x.list_property(ruler.window, "_NET_WM_PID"),
+              std::vector<unsigned long>{static_cast<unsigned long>(ruler.process.pid())});
+    XClassHint class_hint{};
+    ASSERT_TRUE(XGetClassHint(ruler.x.get(), ruler.window, &class_hint));
+    EXPECT_STREQ(class_hint.res_class, "Spanbar");
+    XFree(class_hint.res_name);
+    XFree(class_hint.res_class);
+
+    const Bitmap icon = program_icon(Program::Spanbar);
+    const auto argb = ruler.x.list_property(ruler.window, "_NET_WM_ICON");
+    ASSERT_EQ(argb.size(), 2u + 16u * 16u);
+    EXPECT_EQ(argb[0], 16u);
+    EXPECT_EQ(argb[1], 16u);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const unsigned long seen = argb[2 + static_cast<std::size_t>(y * 16 + x)];
+            const Rgb p = icon.pixel(x, y);
+            EXPECT_EQ(seen, 0xff000000ul | static_cast<unsigned long>(p.r) << 16 |
+                                static_cast<unsigned long>(p.g) << 8 | p.b)
+                << x << ", " << y;
+        }
+    }
 }
 
 TEST_P(SpanbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {

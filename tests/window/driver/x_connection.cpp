@@ -31,8 +31,9 @@ std::vector<unsigned long> XConnection::list_property(Window window, const char*
     if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 16, False, AnyPropertyType,
                            &type, &format, &count, &after, &data) == Success &&
         data && format == 32) {
+        // Xlib hands 32-bit items over as longs, sign-extended on 64-bit hosts.
         const auto* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
+        for (unsigned long i = 0; i < count; ++i) items.push_back(values[i] & 0xffffffffu);
     }
     if (data) XFree(data);
     return items;
