@@ -117,6 +117,22 @@ TEST_P(SpanbarWindow, AFaceDragMovesByThePointersDistanceAndNudgesStartThere) {
     EXPECT_TRUE(ruler.shows(mirror));
 }
 
+TEST_P(SpanbarWindow, AButtonHeldDownLooksPressedAndRunsItsCommandOnRelease) {
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Point on_switch = centre_of(*mirror.BitBtn8);
+    const Bitmap up = mirror.compose(fixed_system_colors);
+    ruler.pointer.move_to(ruler.on_screen(on_switch));
+    ruler.pointer.press();
+    mirror.activated();
+    mirror.mouse_down(on_switch);
+    ASSERT_NE(mirror.compose(fixed_system_colors), up);
+    EXPECT_TRUE(ruler.shows(mirror)) << "held down";
+    ruler.pointer.release();
+    mirror.mouse_up(on_switch);
+    ASSERT_EQ(mirror.Width(), 745);
+    EXPECT_TRUE(ruler.shows(mirror)) << "released";
+}
+
 TEST_P(SpanbarWindow, APressOnAButtonMovedOffBeforeTheReleaseRunsNoCommand) {
     ASSERT_TRUE(ruler.shows(mirror));
     const Point start = ruler.position();
