@@ -37,7 +37,7 @@ LRESULT AppWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM
             hwnd_ = nullptr;
             break;
         case WM_CLOSE:
-            if (main_window_) SendMessageA(main_window_, WM_CLOSE, 0, 0);
+            if (on_close) on_close();
             return 0;
         }
         return DefWindowProcA(hwnd, message, wparam, lparam);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace ruler::win32 {
@@ -16,15 +17,15 @@ public:
     AppWindow& operator=(const AppWindow&) = delete;
 
     HWND handle() const { return hwnd_; }
-    // A close request from the taskbar goes on to this window.
-    void set_main_window(HWND main_window) { main_window_ = main_window; }
     void show();
+
+    // Runs on a close request, for instance from the taskbar entry's menu.
+    std::function<void()> on_close;
 
     LRESULT handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
     HWND hwnd_ = nullptr;
-    HWND main_window_ = nullptr;
 };
 
 }  // namespace ruler::win32

@@ -28,7 +28,7 @@ public:
         app_window_ = std::make_unique<win32::AppWindow>(taskbar_name);
         auto window =
             std::make_unique<win32::RulerWindow>(form, app_window_->handle(), executable_path());
-        app_window_->set_main_window(window->handle());
+        app_window_->on_close = [ruler = window.get()] { ruler->request_close(); };
         win32::throw_kept_error();
         return window;
     }

@@ -46,13 +46,25 @@ HICON make_icon(const Bitmap& picture) {
 }  // namespace
 
 RulerWindow::RulerWindow(TForm& form, HWND owner, std::string executable_path)
-    : form_(form), owner_(owner), executable_path_(std::move(executable_path)) {
+    : form_(form),
+      owner_(owner),
+      executable_path_(std::move(executable_path)),
+      icon_(make_icon(form.Icon())) {
     register_window_class(class_name, forward_to_object<RulerWindow>, nullptr);
-    CreateWindowExA(0, class_name, form.Caption().c_str(), WS_POPUP, 0, 0, form.Width(),
-                    form.Height(), owner, nullptr, GetModuleHandleA(nullptr), this);
-    if (!hwnd_) throw std::runtime_error("cannot create the ruler window");
-    icon_ = make_icon(form.Icon());
+    create({0, 0, form.Width(), form.Height()}, false);
+}
+
+// The new window becomes the ruler as soon as it exists; see handle_message.
+void RulerWindow::create(RECT bounds, bool on_top) {
+    const HWND created = CreateWindowExA(
+        0, class_name, form_.Caption().c_str(), WS_POPUP, bounds.left, bounds.top,
+        bounds.right - bounds.left, bounds.bottom - bounds.top, owner_, nullptr,
+        GetModuleHandleA(nullptr), this);
+    if (!created) throw std::runtime_error("cannot create the ruler window");
     SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    if (on_top) {
+        SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    }
 }
 
 RulerWindow::~RulerWindow() {
@@ -76,9 +88,15 @@ void RulerWindow::resize(Size size) {
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
 }
 
+// An owned window that was once topmost cannot be demoted everywhere (Wine
+// keeps it above its owner's band), while a new one starts ordinary.
 void RulerWindow::set_stay_on_top(bool on_top) {
-    SetWindowPos(hwnd_, on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    const HWND old = hwnd_;
+    RECT bounds{};
+    GetWindowRect(old, &bounds);
+    create(bounds, on_top);
+    if (IsWindowVisible(old)) ShowWindow(hwnd_, SW_SHOWNORMAL);
+    DestroyWindow(old);
 }
 
 void RulerWindow::show() {
@@ -95,6 +113,8 @@ void RulerWindow::open_sibling(const std::string& file_name) {
                   nullptr, SW_SHOWNORMAL);
 }
 
+void RulerWindow::request_close() { form_.close_requested(); }
+
 void RulerWindow::close() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
@@ -106,10 +126,10 @@ SystemColors RulerWindow::system_colors() const {
 
 LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return guarded([&]() -> LRESULT {
+        if (message == WM_NCCREATE) hwnd_ = hwnd;
+        // A window replaced by a stay-on-top switch, on its way out.
+        if (hwnd != hwnd_) return DefWindowProcA(hwnd, message, wparam, lparam);
         switch (message) {
-        case WM_NCCREATE:
-            hwnd_ = hwnd;
-            break;
         case WM_NCDESTROY:
             hwnd_ = nullptr;
             break;

@@ -1,5 +1,6 @@
 // The ruler window: a frameless popup owned by the application window. It
-// binds the core's form to the system and draws nothing of its own.
+// binds the core's form to the system and draws nothing of its own. A switch
+// of the stay-on-top band builds a new window in the old one's place.
 #pragma once
 
 #include <windows.h>
@@ -25,10 +26,12 @@ public:
     void close() override;
     SystemColors system_colors() const override;
 
-    HWND handle() const { return hwnd_; }
+    // A close request that reached the application window.
+    void request_close();
     LRESULT handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
+    void create(RECT bounds, bool on_top);
     LRESULT hit_test(WPARAM wparam, LPARAM lparam);
     void paint();
 
