@@ -2,7 +2,7 @@
 // cannot show: the system colours, and the ruler window's styles and owner.
 //   window_probe colors          face, shadow, highlight and frame as "R G B"
 //   window_probe window NAME     facts about the ruler whose taskbar name is NAME
-//   window_probe close NAME      sends WM_CLOSE to that program's application window
+//   window_probe close NAME app|ruler   posts WM_CLOSE to one of that program's windows
 #include <windows.h>
 
 #include <cstdio>
@@ -73,6 +73,7 @@ void print_window(HWND ruler) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    const std::string which = argc > 3 ? argv[3] : "";
     if (command == "colors" && argc == 2) {
         print_colour("face", COLOR_BTNFACE);
         print_colour("shadow", COLOR_BTNSHADOW);
@@ -80,10 +81,11 @@ int main(int argc, char** argv) {
         print_colour("frame", COLOR_WINDOWFRAME);
     } else if (command == "window" && argc == 3) {
         print_window(find_ruler(argv[2]));
-    } else if (command == "close" && argc == 3) {
-        PostMessageA(GetWindow(find_ruler(argv[2]), GW_OWNER), WM_CLOSE, 0, 0);
+    } else if (command == "close" && argc == 4 && (which == "app" || which == "ruler")) {
+        const HWND ruler = find_ruler(argv[2]);
+        PostMessageA(which == "app" ? GetWindow(ruler, GW_OWNER) : ruler, WM_CLOSE, 0, 0);
     } else {
-        std::fprintf(stderr, "usage: window_probe colors | window NAME | close NAME\n");
+        std::fprintf(stderr, "usage: window_probe colors | window NAME | close NAME app|ruler\n");
         return 2;
     }
     return 0;
