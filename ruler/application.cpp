@@ -32,8 +32,9 @@ int TApplication::Run() {
     TForm& form = *main_form_;
     if (form.Position == TPosition::poScreenCenter) {
         const Point at = centred_position(backend_->screen_size(), {form.Width(), form.Height()});
-        form.SetLeft(at.x);
-        form.SetTop(at.y);
+        const Point origin = backend_->screen_origin();
+        form.SetLeft(origin.x + at.x);
+        form.SetTop(origin.y + at.y);
         form.Position = TPosition::poDesigned;
     }
     main_window_->show();

@@ -46,6 +46,9 @@ public:
     virtual std::unique_ptr<NativeWindow> create_window(TForm& form,
                                                         const std::string& taskbar_name) = 0;
     virtual Size screen_size() const = 0;
+    // Where that screen starts on the desktop: not the origin when the primary
+    // monitor of several lies elsewhere.
+    virtual Point screen_origin() const { return {}; }
     // Full path of the running program's executable.
     virtual std::string executable_path() const = 0;
     // Runs until the main window is closed; returns the process exit code.

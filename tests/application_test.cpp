@@ -68,4 +68,15 @@ TEST(StartUp, CentresWithTheSizeLeftByTheCreateHandler) {
     EXPECT_EQ(backend->window->at, (Point{486, 218}));
 }
 
+TEST(StartUp, CentresOnAScreenThatDoesNotStartAtTheDesktopOrigin) {
+    auto platform = std::make_unique<ruler::testing::FakeBackend>(Size{1024, 768}, "Spanbar");
+    platform->origin = {1920, 200};
+    auto* backend = platform.get();
+    ruler::TApplication app(std::move(platform));
+    app.Initialize();
+    app.CreateForm<spanbar::TForm1>();
+    app.Run();
+    EXPECT_EQ(backend->window->at, (Point{1920 + 222, 200 + 358}));
+}
+
 }  // namespace

@@ -63,6 +63,7 @@ public:
         return created;
     }
     Size screen_size() const override { return screen; }
+    Point screen_origin() const override { return origin; }
     std::string executable_path() const override { return executable; }
     int run(NativeWindow&) override {
         ran = true;
@@ -70,6 +71,7 @@ public:
     }
 
     Size screen;
+    Point origin;
     std::string executable;
     std::string taskbar_name;
     FakeWindow* window = nullptr;

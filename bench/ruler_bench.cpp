@@ -1,0 +1,40 @@
+// Start-up and paint costs: building a form draws all its pictures, and every
+// paint composes the whole face.
+#include <benchmark/benchmark.h>
+
+#include "dropbar/form1.h"
+#include "ruler/system_colors.h"
+#include "spanbar/form1.h"
+
+namespace {
+
+template <class Form>
+void create_form(benchmark::State& state) {
+    for (auto _ : state) {
+        Form form;
+        form.FormCreate();
+        benchmark::DoNotOptimize(form.Width());
+    }
+}
+
+template <class Form>
+void compose_lengthened_pixel_face(benchmark::State& state) {
+    Form form;
+    form.FormCreate();
+    form.BitBtn8Click();
+    form.BitBtn9Click();
+    ruler::Bitmap canvas(form.Width(), form.Height());
+    for (auto _ : state) {
+        form.paint(canvas, ruler::fixed_system_colors);
+        benchmark::DoNotOptimize(canvas.pixels().data());
+    }
+}
+
+BENCHMARK(create_form<spanbar::TForm1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(create_form<dropbar::TForm1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(compose_lengthened_pixel_face<spanbar::TForm1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(compose_lengthened_pixel_face<dropbar::TForm1>)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

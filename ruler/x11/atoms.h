@@ -1,0 +1,26 @@
+// The X atoms the backend uses, interned once under their X names.
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace ruler::x11 {
+
+struct Atoms {
+    explicit Atoms(Display* display);
+
+    Atom WM_PROTOCOLS;
+    Atom WM_DELETE_WINDOW;
+    Atom UTF8_STRING;
+    Atom MOTIF_WM_HINTS;
+    Atom NET_SUPPORTED;
+    Atom NET_SUPPORTING_WM_CHECK;
+    Atom NET_WM_NAME;
+    Atom NET_WM_PID;
+    Atom NET_WM_ICON;
+    Atom NET_WM_STATE;
+    Atom NET_WM_STATE_ABOVE;
+    Atom NET_WM_MOVERESIZE;
+    Atom NET_ACTIVE_WINDOW;
+};
+
+}  // namespace ruler::x11

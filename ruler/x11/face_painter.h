@@ -1,0 +1,46 @@
+// Puts a composed face on the window in one request, so the screen never
+// shows a half-drawn frame.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ruler/pixels.h"
+
+namespace ruler::x11 {
+
+// A 24-bit TrueColor visual with its colour map: the only kind the rulers draw on.
+struct TrueColorVisual {
+    Visual* visual = nullptr;
+    int depth = 0;
+    Colormap colormap = None;
+};
+// Throws when the screen has none.
+TrueColorVisual find_true_color_visual(Display* display);
+
+class FacePainter {
+public:
+    FacePainter(Display* display, const TrueColorVisual& visual, Window window);
+    ~FacePainter();
+    FacePainter(const FacePainter&) = delete;
+    FacePainter& operator=(const FacePainter&) = delete;
+
+    void put(const Bitmap& face);
+
+private:
+    std::uint32_t pixel_of(Rgb colour) const;
+
+    Display* display_;
+    Visual* visual_;
+    int depth_;
+    Window window_;
+    GC gc_;
+    int red_shift_;
+    int green_shift_;
+    int blue_shift_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace ruler::x11

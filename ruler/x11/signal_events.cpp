@@ -1,0 +1,52 @@
+#include "ruler/x11/signal_events.h"
+
+#include <sys/signalfd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace ruler::x11 {
+namespace {
+
+sigset_t handled_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGCHLD);
+    return set;
+}
+
+}  // namespace
+
+SignalEvents::SignalEvents() {
+    const sigset_t set = handled_signals();
+    if (sigprocmask(SIG_BLOCK, &set, nullptr) != 0) {
+        throw std::runtime_error(std::string("cannot block signals: ") + std::strerror(errno));
+    }
+    fd_ = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (fd_ < 0) {
+        throw std::runtime_error(std::string("cannot open a signalfd: ") + std::strerror(errno));
+    }
+}
+
+SignalEvents::~SignalEvents() { close(fd_); }
+
+bool SignalEvents::take() {
+    bool end = false;
+    signalfd_siginfo info{};
+    while (read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+        if (info.ssi_signo == SIGINT || info.ssi_signo == SIGTERM) end = true;
+    }
+    // Signals of several children may have merged into one.
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    return end;
+}
+
+}  // namespace ruler::x11

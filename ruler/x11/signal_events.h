@@ -1,0 +1,24 @@
+// SIGINT, SIGTERM and SIGCHLD as a descriptor the main loop polls, so nothing
+// runs inside a signal handler.
+#pragma once
+
+namespace ruler::x11 {
+
+class SignalEvents {
+public:
+    // Blocks the three signals and opens a close-on-exec signalfd for them.
+    SignalEvents();
+    ~SignalEvents();
+    SignalEvents(const SignalEvents&) = delete;
+    SignalEvents& operator=(const SignalEvents&) = delete;
+
+    int fd() const { return fd_; }
+    // Takes what arrived and reaps ended children, so a started sibling never
+    // stays a zombie. True when the program is asked to end.
+    bool take();
+
+private:
+    int fd_;
+};
+
+}  // namespace ruler::x11

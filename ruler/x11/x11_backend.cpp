@@ -1,0 +1,98 @@
+#include "ruler/x11/x11_backend.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "ruler/taskbar_name.h"
+#include "ruler/x11/primary_monitor.h"
+#include "ruler/x11/x_errors.h"
+
+namespace ruler::x11 {
+namespace {
+
+std::string own_executable() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        throw std::runtime_error(std::string("cannot read /proc/self/exe: ") +
+                                 std::strerror(errno));
+    }
+    return std::string(path, static_cast<std::size_t>(length));
+}
+
+Display* open_display(const std::string& program) {
+    const std::string name = XDisplayName(nullptr);
+    if (name.empty()) throw std::runtime_error("cannot open the X display: DISPLAY is not set");
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw std::runtime_error("cannot open the X display \"" + name + "\"");
+    // A started sibling must not inherit the connection.
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    install_x_error_handlers(program, name);
+    return display;
+}
+
+}  // namespace
+
+X11Backend::X11Backend(int argc, char** argv)
+    : argc_(argc),
+      argv_(argv),
+      executable_(own_executable()),
+      display_(open_display(taskbar_name(executable_))),
+      atoms_(std::make_unique<Atoms>(display_)),
+      visual_(find_true_color_visual(display_)) {}
+
+X11Backend::~X11Backend() { XCloseDisplay(display_); }
+
+std::unique_ptr<NativeWindow> X11Backend::create_window(TForm& form,
+                                                        const std::string& taskbar_name) {
+    const ProgramIdentity identity{taskbar_name, form.Icon(), argc_, argv_};
+    auto window = std::make_unique<X11Window>(display_, *atoms_, visual_, form, identity,
+                                              executable_);
+    window_ = window.get();
+    return window;
+}
+
+Size X11Backend::screen_size() const {
+    const Rect area = primary_monitor(display_);
+    return {area.width(), area.height()};
+}
+
+Point X11Backend::screen_origin() const {
+    const Rect area = primary_monitor(display_);
+    return {area.left, area.top};
+}
+
+int X11Backend::run(NativeWindow& main_window) {
+    if (&main_window != window_) throw std::logic_error("the main window is not this display's");
+    X11Window& window = *window_;
+    pollfd sources[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    while (!window.closed()) {
+        while (!window.closed() && XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            window.handle(event);
+        }
+        if (window.closed()) break;
+        window.paint_if_needed();
+        XFlush(display_);
+        // A reply read while handling may have queued events without the socket showing them.
+        if (XEventsQueued(display_, QueuedAlready) > 0) continue;
+        if (poll(sources, 2, -1) < 0 && errno != EINTR) {
+            throw std::runtime_error(std::string("waiting for events failed: ") +
+                                     std::strerror(errno));
+        }
+        if ((sources[1].revents & POLLIN) && signals_.take()) window.close_requested();
+    }
+    return 0;
+}
+
+}  // namespace ruler::x11
+
+std::unique_ptr<ruler::Backend> ruler::make_backend(int argc, char** argv) {
+    return std::make_unique<x11::X11Backend>(argc, argv);
+}

@@ -1,0 +1,41 @@
+// The X11 platform: one display connection, its screen and the main loop.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+#include "ruler/native_window.h"
+#include "ruler/x11/atoms.h"
+#include "ruler/x11/face_painter.h"
+#include "ruler/x11/signal_events.h"
+#include "ruler/x11/x11_window.h"
+
+namespace ruler::x11 {
+
+class X11Backend : public Backend {
+public:
+    // Opens the display named by DISPLAY; throws, naming it, when it cannot.
+    X11Backend(int argc, char** argv);
+    ~X11Backend() override;
+
+    std::unique_ptr<NativeWindow> create_window(TForm& form,
+                                                const std::string& taskbar_name) override;
+    Size screen_size() const override;
+    Point screen_origin() const override;
+    std::string executable_path() const override { return executable_; }
+    int run(NativeWindow& main_window) override;
+
+private:
+    int argc_;
+    char** argv_;
+    std::string executable_;
+    SignalEvents signals_;
+    Display* display_;
+    std::unique_ptr<Atoms> atoms_;
+    TrueColorVisual visual_;
+    X11Window* window_ = nullptr;
+};
+
+}  // namespace ruler::x11

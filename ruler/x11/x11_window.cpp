@@ -1,0 +1,115 @@
+#include "ruler/x11/x11_window.h"
+
+#include <utility>
+
+#include "ruler/x11/sibling_launcher.h"
+#include "ruler/x11/window_manager.h"
+#include "ruler/x11/x_errors.h"
+
+namespace ruler::x11 {
+namespace {
+
+Window create_top_level(Display* display, const TrueColorVisual& visual, Size size) {
+    XSetWindowAttributes attributes{};
+    // No background: the server never clears the face before it is painted.
+    attributes.background_pixmap = None;
+    attributes.border_pixel = 0;
+    attributes.colormap = visual.colormap;
+    attributes.bit_gravity = NorthWestGravity;
+    attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask |
+                            ButtonPressMask | ButtonReleaseMask | ButtonMotionMask |
+                            VisibilityChangeMask;
+    return XCreateWindow(display, DefaultRootWindow(display), 0, 0,
+                         static_cast<unsigned>(size.width), static_cast<unsigned>(size.height), 0,
+                         visual.depth, InputOutput, visual.visual,
+                         CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask,
+                         &attributes);
+}
+
+}  // namespace
+
+X11Window::X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual,
+                     TForm& form, const ProgramIdentity& identity, std::string own_executable)
+    : display_(display),
+      atoms_(atoms),
+      form_(form),
+      own_executable_(std::move(own_executable)),
+      window_(create_top_level(display, visual, {form.Width(), form.Height()})),
+      parent_(DefaultRootWindow(display)),
+      painter_(display, visual, window_),
+      size_{form.Width(), form.Height()} {
+    set_window_properties(display_, atoms_, window_, identity);
+    set_size_hints(display_, window_, bounds());
+}
+
+X11Window::~X11Window() {
+    XDestroyWindow(display_, window_);
+    XFlush(display_);
+}
+
+void X11Window::move_to(Point top_left) {
+    tracker_.requested(top_left);
+    if (shown_) XMoveWindow(display_, window_, top_left.x, top_left.y);
+}
+
+void X11Window::resize(Size size) {
+    size_ = size;
+    // The window manager holds a resize to the size hints: they go first.
+    set_size_hints(display_, window_, bounds());
+    if (shown_) {
+        XResizeWindow(display_, window_, static_cast<unsigned>(size.width),
+                      static_cast<unsigned>(size.height));
+    }
+}
+
+void X11Window::set_stay_on_top(bool on_top) {
+    on_top_ = on_top;
+    if (window_manager_does(atoms_.NET_WM_STATE_ABOVE)) {
+        // Remove 0, add 1; the last item says a program asks, not a pager.
+        const long above = static_cast<long>(atoms_.NET_WM_STATE_ABOVE);
+        send_to_window_manager(display_, window_, atoms_.NET_WM_STATE,
+                               {on_top ? 1 : 0, above, 0, 1, 0});
+    } else if (on_top) {
+        XRaiseWindow(display_, window_);
+    }
+}
+
+// Placed and sized before mapping, with the position marked as the user's,
+// so that a window manager keeps it where the program centred it.
+void X11Window::show() {
+    const Point at = tracker_.position();
+    tracker_.forget_requests();
+    tracker_.requested(at);
+    set_size_hints(display_, window_, bounds());
+    XMoveResizeWindow(display_, window_, at.x, at.y, static_cast<unsigned>(size_.width),
+                      static_cast<unsigned>(size_.height));
+    XMapWindow(display_, window_);
+    shown_ = true;
+}
+
+void X11Window::open_sibling(const std::string& file_name) {
+    start_program(sibling_path(own_executable_, file_name));
+}
+
+void X11Window::paint_if_needed() {
+    if (!dirty_ || !mapped_ || closed_) return;
+    painter_.put(form_.compose(system_colors()));
+    dirty_ = false;
+}
+
+bool X11Window::window_manager_does(Atom feature) const {
+    return window_manager_supports(display_, atoms_, feature);
+}
+
+void X11Window::request_focus(Time time) {
+    if (window_manager_does(atoms_.NET_ACTIVE_WINDOW)) {
+        // Source 1: the program itself asks.
+        send_to_window_manager(display_, window_, atoms_.NET_ACTIVE_WINDOW,
+                               {1, static_cast<long>(time), 0, 0, 0});
+        return;
+    }
+    XErrorTrap trap(display_);
+    XSetInputFocus(display_, window_, RevertToParent, time);
+}
+
+}  // namespace ruler::x11

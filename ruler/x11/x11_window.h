@@ -1,0 +1,86 @@
+// The ruler window on X11: a borderless, fixed-size top-level window that
+// shows the form's composed face and reports input and focus to the form.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+
+#include "ruler/controls.h"
+#include "ruler/native_window.h"
+#include "ruler/x11/atoms.h"
+#include "ruler/x11/face_painter.h"
+#include "ruler/x11/position_tracker.h"
+#include "ruler/x11/window_properties.h"
+
+namespace ruler::x11 {
+
+class X11Window : public NativeWindow {
+public:
+    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual, TForm& form,
+              const ProgramIdentity& identity, std::string own_executable);
+    ~X11Window() override;
+
+    Point position() const override { return tracker_.position(); }
+    void move_to(Point top_left) override;
+    void resize(Size size) override;
+    void set_stay_on_top(bool on_top) override;
+    void show() override;
+    void invalidate() override { dirty_ = true; }
+    void open_sibling(const std::string& file_name) override;
+    void close() override { closed_ = true; }
+    SystemColors system_colors() const override { return fixed_system_colors; }
+
+    // One event of this window's, from the main loop.
+    void handle(const XEvent& event);
+    // Once after each batch of events: the face as the form composes it now.
+    void paint_if_needed();
+    // SIGINT or SIGTERM: the same path as a close request from the window manager.
+    void close_requested() { form_.close_requested(); }
+    bool closed() const { return closed_; }
+
+private:
+    // A press on the face, which becomes a drag once the pointer moves.
+    struct FacePress {
+        enum class Mover { nobody_yet, program, window_manager };
+        Point pointer_start;  // root coordinates
+        Point window_start;
+        Mover mover = Mover::nobody_yet;
+    };
+
+    void on_configure(const XConfigureEvent& event);
+    void on_focus_in(const XFocusChangeEvent& event);
+    void on_focus_out(const XFocusChangeEvent& event);
+    void on_button_press(const XButtonEvent& event);
+    void on_button_release(const XButtonEvent& event);
+    void on_motion(const XMotionEvent& event);
+    void on_visibility(const XVisibilityEvent& event);
+    void on_client_message(const XClientMessageEvent& event);
+
+    void start_face_drag();
+    void end_face_drag(Point pointer);
+    Point dragged_position(Point pointer) const;
+    void request_focus(Time time);
+    bool window_manager_does(Atom feature) const;
+    Rect bounds() const { return Rect::at(tracker_.position(), size_); }
+
+    Display* display_;
+    const Atoms& atoms_;
+    TForm& form_;
+    std::string own_executable_;
+    Window window_;
+    Window parent_;
+    FacePainter painter_;
+    PositionTracker tracker_;
+    Size size_;
+    std::optional<FacePress> face_press_;
+    bool shown_ = false;
+    bool mapped_ = false;
+    bool focused_ = false;
+    bool on_top_ = false;
+    bool dirty_ = true;
+    bool closed_ = false;
+};
+
+}  // namespace ruler::x11

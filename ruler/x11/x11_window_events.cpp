@@ -1,0 +1,178 @@
+// What the X server tells the ruler window, translated for the form.
+#include "ruler/x11/x11_window.h"
+
+#include "ruler/x11/window_manager.h"
+#include "ruler/x11/x_errors.h"
+
+namespace ruler::x11 {
+
+void X11Window::handle(const XEvent& event) {
+    switch (event.type) {
+        case Expose:
+            dirty_ = true;
+            break;
+        case ConfigureNotify:
+            on_configure(event.xconfigure);
+            break;
+        case ReparentNotify:
+            parent_ = event.xreparent.parent;
+            break;
+        case MapNotify:
+            if (!mapped_) request_focus(CurrentTime);
+            mapped_ = true;
+            dirty_ = true;
+            break;
+        case UnmapNotify:
+            mapped_ = false;
+            break;
+        case FocusIn:
+            on_focus_in(event.xfocus);
+            break;
+        case FocusOut:
+            on_focus_out(event.xfocus);
+            break;
+        case ButtonPress:
+            on_button_press(event.xbutton);
+            break;
+        case ButtonRelease:
+            on_button_release(event.xbutton);
+            break;
+        case MotionNotify:
+            on_motion(event.xmotion);
+            break;
+        case VisibilityNotify:
+            on_visibility(event.xvisibility);
+            break;
+        case ClientMessage:
+            on_client_message(event.xclient);
+            break;
+        default:
+            break;
+    }
+}
+
+// A window manager's synthetic notice carries root coordinates; a real one
+// is relative to the parent, which after reparenting is the manager's frame.
+void X11Window::on_configure(const XConfigureEvent& event) {
+    if (event.window != window_) return;
+    Point at{event.x, event.y};
+    const Window root = DefaultRootWindow(display_);
+    if (!event.send_event && parent_ != root) {
+        Window child = None;
+        XErrorTrap trap(display_);
+        if (!XTranslateCoordinates(display_, window_, root, 0, 0, &at.x, &at.y, &child) ||
+            trap.failed()) {
+            return;
+        }
+    }
+    tracker_.reported(at);
+}
+
+// Grabs move the focus only for their duration; the pointer's own focus
+// notices concern windows below the pointer, not this one.
+void X11Window::on_focus_in(const XFocusChangeEvent& event) {
+    if (event.detail == NotifyPointer) return;
+    focused_ = true;
+    form_.activated();
+}
+
+void X11Window::on_focus_out(const XFocusChangeEvent& event) {
+    if (event.mode == NotifyGrab || event.detail == NotifyPointer ||
+        event.detail == NotifyInferior) {
+        return;
+    }
+    focused_ = false;
+    form_.deactivated();
+}
+
+void X11Window::on_button_press(const XButtonEvent& event) {
+    if (event.button != Button1) return;
+    // A drag handed to the window manager ends without a release reaching us.
+    face_press_.reset();
+    // As on Windows, a click on an inactive window activates it first.
+    if (!focused_) request_focus(event.time);
+    const Point client{event.x, event.y};
+    if (form_.WMNCHitTest(client) == HitTest::HTCAPTION) {
+        // What the server reports from here on is where the user puts the window.
+        tracker_.forget_requests();
+        face_press_ = FacePress{{event.x_root, event.y_root}, tracker_.position()};
+        return;
+    }
+    // The press's implicit grab brings the release even from outside the window.
+    form_.mouse_down(client);
+}
+
+void X11Window::on_button_release(const XButtonEvent& event) {
+    if (event.button != Button1) return;
+    if (face_press_) {
+        end_face_drag({event.x_root, event.y_root});
+        return;
+    }
+    form_.mouse_up({event.x, event.y});
+}
+
+void X11Window::on_motion(const XMotionEvent& event) {
+    if (!face_press_) {
+        form_.mouse_move({event.x, event.y});
+        return;
+    }
+    if (face_press_->mover == FacePress::Mover::nobody_yet) start_face_drag();
+    if (face_press_->mover != FacePress::Mover::program) return;
+    const Point to = dragged_position({event.x_root, event.y_root});
+    if (to != tracker_.position()) move_to(to);
+}
+
+// Handed over only once the pointer moves: a window manager told of a drag
+// whose button is already up would move the window until the next click.
+void X11Window::start_face_drag() {
+    if (!window_manager_does(atoms_.NET_WM_MOVERESIZE)) {
+        // The press's implicit grab keeps the motion coming until the release.
+        face_press_->mover = FacePress::Mover::program;
+        return;
+    }
+    face_press_->mover = FacePress::Mover::window_manager;
+    // The manager cannot grab the pointer while our press still holds it.
+    XUngrabPointer(display_, CurrentTime);
+    constexpr long move = 8;
+    constexpr long from_program = 1;
+    send_to_window_manager(
+        display_, window_, atoms_.NET_WM_MOVERESIZE,
+        {face_press_->pointer_start.x, face_press_->pointer_start.y, move, Button1, from_program});
+}
+
+// A release that reaches us after the hand-over came before the window
+// manager grabbed the pointer: its move is cancelled and done here instead.
+void X11Window::end_face_drag(Point pointer) {
+    if (face_press_->mover == FacePress::Mover::window_manager) {
+        constexpr long cancel = 11;
+        send_to_window_manager(display_, window_, atoms_.NET_WM_MOVERESIZE,
+                               {pointer.x, pointer.y, cancel, Button1, 1});
+    }
+    const Point to = dragged_position(pointer);
+    if (face_press_->mover != FacePress::Mover::nobody_yet && to != tracker_.position()) {
+        move_to(to);
+    }
+    face_press_.reset();
+}
+
+Point X11Window::dragged_position(Point pointer) const {
+    return {face_press_->window_start.x + pointer.x - face_press_->pointer_start.x,
+            face_press_->window_start.y + pointer.y - face_press_->pointer_start.y};
+}
+
+// Without a window manager to keep it in the band above the others, the
+// window raises itself whenever another one covers part of it.
+void X11Window::on_visibility(const XVisibilityEvent& event) {
+    if (!on_top_ || event.state == VisibilityUnobscured) return;
+    if (window_manager_does(atoms_.NET_WM_STATE_ABOVE)) return;
+    XRaiseWindow(display_, window_);
+}
+
+void X11Window::on_client_message(const XClientMessageEvent& event) {
+    if (event.message_type == atoms_.WM_PROTOCOLS && event.format == 32 &&
+        static_cast<Atom>(event.data.l[0]) == atoms_.WM_DELETE_WINDOW) {
+        form_.close_requested();
+    }
+}
+
+}  // namespace ruler::x11

@@ -1,0 +1,32 @@
+// The user's mouse, played through the XTest extension. Points are root
+// coordinates; every step reaches the server before the call returns.
+#pragma once
+
+#include <chrono>
+
+#include "ruler/pixels.h"
+#include "tests/window/driver/x_connection.h"
+
+namespace window_driver {
+
+class Pointer {
+public:
+    // Throws when the server has no XTest.
+    explicit Pointer(const XConnection& x);
+
+    void move_to(ruler::Point at);
+    void press();    // left button
+    void release();  // left button
+    void click(ruler::Point at);
+    // Two clicks as close together as a hand makes them.
+    void double_click(ruler::Point at);
+    // Presses at `from`, glides to `to` in small steps and releases there.
+    void drag(ruler::Point from, ruler::Point to);
+
+private:
+    void button(bool down);
+    const XConnection& x_;
+    std::chrono::steady_clock::time_point last_button_;
+};
+
+}  // namespace window_driver

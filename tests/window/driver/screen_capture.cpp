@@ -1,0 +1,65 @@
+#include "tests/window/driver/screen_capture.h"
+
+#include <X11/Xutil.h>
+
+#include <bit>
+#include <memory>
+#include <string>
+
+namespace window_driver {
+namespace {
+
+// An 8-bit channel under `mask`, however the server orders them.
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
+    const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    return static_cast<std::uint8_t>(bits >= 8 ? value >> (bits - 8) : value << (8 - bits));
+}
+
+// XDestroyImage is a macro, so it needs a function around it to be a deleter.
+struct ImageDeleter {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+std::string describe(ruler::Rgb c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+}  // namespace
+
+ruler::Bitmap capture(const XConnection& x, ruler::Rect area) {
+    const std::unique_ptr<XImage, ImageDeleter> image(
+        XGetImage(x.get(), x.root(), area.left, area.top, static_cast<unsigned>(area.width()),
+                  static_cast<unsigned>(area.height()), AllPlanes, ZPixmap));
+    if (!image) return {};
+    const Visual* visual = DefaultVisual(x.get(), DefaultScreen(x.get()));
+    ruler::Bitmap seen(area.width(), area.height());
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x_at = 0; x_at < area.width(); ++x_at) {
+            const unsigned long pixel = XGetPixel(image.get(), x_at, y);
+            seen.set_pixel(x_at, y,
+                           {channel(pixel, visual->red_mask), channel(pixel, visual->green_mask),
+                            channel(pixel, visual->blue_mask)});
+        }
+    }
+    return seen;
+}
+
+std::string first_difference(const ruler::Bitmap& seen, const ruler::Bitmap& expected) {
+    if (seen.size() != expected.size()) {
+        return "size " + std::to_string(seen.width()) + "x" + std::to_string(seen.height()) +
+               " instead of " + std::to_string(expected.width()) + "x" +
+               std::to_string(expected.height());
+    }
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            if (seen.pixel(x, y) != expected.pixel(x, y)) {
+                return "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") is " +
+                       describe(seen.pixel(x, y)) + ", expected " + describe(expected.pixel(x, y));
+            }
+        }
+    }
+    return "same";
+}
+
+}  // namespace window_driver

@@ -1,0 +1,32 @@
+// What other programs and the window manager do to a window under test.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "ruler/pixels.h"
+#include "tests/window/driver/x_connection.h"
+
+namespace window_driver {
+
+// WM_DELETE_WINDOW, as a window manager sends it when the user closes a window.
+void request_close(const XConnection& x, Window window);
+
+// An ordinary window of one colour, as another program would show.
+class PlainWindow {
+public:
+    PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colour);
+    ~PlainWindow();
+    PlainWindow(const PlainWindow&) = delete;
+    PlainWindow& operator=(const PlainWindow&) = delete;
+
+    Window id() const { return window_; }
+    // Raises it and gives it the focus, as a user's click on it would,
+    // through the window manager if one runs.
+    void bring_to_front();
+
+private:
+    const XConnection& x_;
+    Window window_;
+};
+
+}  // namespace window_driver

@@ -1,0 +1,39 @@
+// A private X server for a test, on a display number nobody else uses, with
+// a window manager when asked. Whatever fails to start throws: a test never
+// passes without its server.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ruler/pixels.h"
+#include "tests/window/driver/child_process.h"
+
+namespace window_driver {
+
+struct XServerOptions {
+    ruler::Size screen{1024, 768};
+    bool window_manager = false;  // openbox
+};
+
+class XServer {
+public:
+    explicit XServer(XServerOptions options = {});
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":N", for DISPLAY.
+    const std::string& display() const { return display_; }
+    // Ends the server under its clients, as a crash would.
+    void kill_server();
+
+private:
+    void start_window_manager();
+
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> window_manager_;
+    std::string display_;
+};
+
+}  // namespace window_driver

@@ -1,0 +1,94 @@
+#include "tests/window/ruler_on_screen.h"
+
+#include <stdexcept>
+
+#include "tests/window/driver/screen_capture.h"
+#include "tests/window/driver/wait.h"
+#include "tests/window/driver/window_lookup.h"
+
+namespace ruler::window_tests {
+namespace {
+
+window_driver::LaunchOptions launch_options(const RulerLaunch& launch, const std::string& display) {
+    window_driver::LaunchOptions options;
+    options.argv = {launch.executable};
+    options.environment = launch.environment;
+    options.environment.emplace_back("DISPLAY", display);
+    options.working_directory = launch.working_directory;
+    return options;
+}
+
+Window window_of(const window_driver::XConnection& x, window_driver::ChildProcess& process) {
+    const auto found = window_driver::wait_for_window_by_pid(x, process.pid());
+    if (found) return *found;
+    const auto ended = process.wait_for_exit(std::chrono::milliseconds(0));
+    throw std::runtime_error("the ruler showed no window within 10 s" +
+                             std::string(ended ? " and ended" : "") + "; it said: " +
+                             process.error_output());
+}
+
+}  // namespace
+
+RulerOnScreen::RulerOnScreen(const RulerLaunch& launch)
+    : server({test_screen, launch.window_manager}),
+      x(server.display()),
+      pointer(x),
+      process(launch_options(launch, server.display())),
+      window(window_of(x, process)) {}
+
+Rect RulerOnScreen::bounds() const { return window_driver::window_bounds(x, window); }
+
+Point RulerOnScreen::on_screen(Point client) const {
+    const Rect now = bounds();
+    return {now.left + client.x, now.top + client.y};
+}
+
+std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info) {
+    return param_info.param ? "WithWindowManager" : "WithoutWindowManager";
+}
+
+Point centre_of(const TBitBtn& button) {
+    return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
+}
+
+void mirror_click(TRulerForm& mirror, int number) {
+    const Point at = centre_of(mirror.button(number));
+    mirror.activated();
+    mirror.mouse_down(at);
+    mirror.mouse_up(at);
+}
+
+void RulerOnScreen::click_button(TRulerForm& mirror, int number) {
+    pointer.click(on_screen(centre_of(mirror.button(number))));
+    mirror_click(mirror, number);
+}
+
+void RulerOnScreen::double_click_button(TRulerForm& mirror, int number) {
+    pointer.double_click(on_screen(centre_of(mirror.button(number))));
+    mirror_click(mirror, number);
+    mirror_click(mirror, number);
+}
+
+::testing::AssertionResult RulerOnScreen::shows(const TForm& mirror) const {
+    const Bitmap expected = mirror.compose(fixed_system_colors);
+    Bitmap seen;
+    const bool same = window_driver::wait_until([&] {
+        seen = window_driver::capture(x, bounds());
+        return seen == expected;
+    });
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the screen does not show the composed face: "
+           << window_driver::first_difference(seen, expected);
+}
+
+::testing::AssertionResult RulerOnScreen::stands_at(Point at) const {
+    Point seen;
+    if (window_driver::wait_until([&] { return (seen = position()) == at; })) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the window stands at (" << seen.x << "," << seen.y
+                                         << "), not at (" << at.x << "," << at.y << ")";
+}
+
+}  // namespace ruler::window_tests

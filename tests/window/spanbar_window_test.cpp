@@ -1,0 +1,119 @@
+// The horizontal ruler as a real window: placement, face, layout states,
+// nudges, drags and presses, with and without a window manager.
+#include <gtest/gtest.h>
+
+#include "spanbar/form1.h"
+#include "tests/window/driver/screen_capture.h"
+#include "tests/window/driver/wait.h"
+#include "tests/window/driver/window_lookup.h"
+#include "tests/window/driver/window_requests.h"
+#include "tests/window/ruler_on_screen.h"
+
+namespace ruler::window_tests {
+namespace {
+
+class SpanbarWindow : public ::testing::TestWithParam<bool> {
+protected:
+    RulerOnScreen ruler{{SPANBAR_EXECUTABLE, GetParam()}};
+    spanbar::TForm1 mirror;
+};
+
+TEST_P(SpanbarWindow, StartsCentredBorderlessAndActiveShowingItsComposedFace) {
+    const Point centred{(test_screen.width - 579) / 2, (test_screen.height - 51) / 2};
+    EXPECT_TRUE(ruler.stands_at(centred));
+    EXPECT_EQ(ruler.bounds(), Rect::at(centred, {579, 51}));
+    // No frame: whatever holds the window on the root is exactly as large.
+    const Window top_level = window_driver::top_level_of(ruler.x, ruler.window);
+    EXPECT_EQ(window_driver::window_bounds(ruler.x, top_level), ruler.bounds());
+    EXPECT_TRUE(ruler.shows(mirror));
+    EXPECT_TRUE(window_driver::wait_until(
+        [&] { return window_driver::input_focus(ruler.x) == ruler.window; }));
+}
+
+TEST_P(SpanbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
+    struct Step {
+        int button;
+        Size size;
+    };
+    const Step steps[] = {
+        {8, {745, 51}},  // lengthened numbered scale
+        {9, {800, 59}},  // lengthened pixel scale
+        {8, {500, 59}},  // short pixel scale
+        {9, {579, 51}},  // back to the start
+    };
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Point start = ruler.position();
+    for (const Step& step : steps) {
+        ruler.click_button(mirror, step.button);
+        ASSERT_EQ(Size(mirror.Width(), mirror.Height()), step.size);
+        EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << step.button;
+        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
+    }
+}
+
+TEST_P(SpanbarWindow, NudgesMoveOnePixelPerClickAndTwoPerDoubleClick) {
+    struct Nudge {
+        int button;
+        Point step;
+    };
+    const Nudge nudges[] = {{1, {-1, 0}}, {2, {1, 0}}, {3, {0, -1}}, {4, {0, 1}}};
+    ASSERT_TRUE(ruler.shows(mirror));
+    Point expected = ruler.position();
+    for (const Nudge& nudge : nudges) {
+        ruler.click_button(mirror, nudge.button);
+        expected = {expected.x + nudge.step.x, expected.y + nudge.step.y};
+        EXPECT_TRUE(ruler.stands_at(expected)) << "click on BitBtn" << nudge.button;
+        ruler.double_click_button(mirror, nudge.button);
+        expected = {expected.x + 2 * nudge.step.x, expected.y + 2 * nudge.step.y};
+        EXPECT_TRUE(ruler.stands_at(expected)) << "double click on BitBtn" << nudge.button;
+    }
+    EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
+    EXPECT_TRUE(ruler.shows(mirror));
+}
+
+TEST_P(SpanbarWindow, AFaceDragMovesByThePointersDistanceAndNudgesStartThere) {
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Point start = ruler.position();
+    const Point face_point{60, 10};
+    const Point from = ruler.on_screen(face_point);
+    ruler.pointer.drag(from, {from.x + 93, from.y - 141});
+    const Point dragged{start.x + 93, start.y - 141};
+    EXPECT_TRUE(ruler.stands_at(dragged));
+    ruler.click_button(mirror, 2);
+    EXPECT_TRUE(ruler.stands_at({dragged.x + 1, dragged.y}));
+    EXPECT_TRUE(ruler.shows(mirror));
+}
+
+TEST_P(SpanbarWindow, APressOnAButtonMovedOffBeforeTheReleaseRunsNoCommand) {
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Point start = ruler.position();
+    ruler.pointer.move_to(ruler.on_screen(centre_of(*mirror.BitBtn8)));
+    ruler.pointer.press();
+    ruler.pointer.move_to(ruler.on_screen({centre_of(*mirror.BitBtn8).x, 200}));
+    ruler.pointer.release();
+    // Input is taken in order: once this nudge shows, the release was handled.
+    ruler.click_button(mirror, 2);
+    EXPECT_TRUE(ruler.stands_at({start.x + 1, start.y}));
+    EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
+    EXPECT_TRUE(ruler.shows(mirror));
+}
+
+TEST_P(SpanbarWindow, AClickOnTheInactiveRulerActivatesItAndRunsItsCommand) {
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Point start = ruler.position();
+    window_driver::PlainWindow other(ruler.x, {10, 10, 110, 60}, {0, 90, 200});
+    other.bring_to_front();
+    ASSERT_TRUE(window_driver::wait_until(
+        [&] { return window_driver::input_focus(ruler.x) == other.id(); }));
+    ruler.click_button(mirror, 4);
+    EXPECT_TRUE(ruler.stands_at({start.x, start.y + 1}));
+    EXPECT_TRUE(window_driver::wait_until(
+        [&] { return window_driver::input_focus(ruler.x) == ruler.window; }));
+    EXPECT_TRUE(ruler.shows(mirror));
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, SpanbarWindow, with_and_without_window_manager(),
+                         window_manager_name);
+
+}  // namespace
+}  // namespace ruler::window_tests
