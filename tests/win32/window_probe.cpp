@@ -25,6 +25,7 @@ std::string text_of(HWND window) {
 struct Search {
     const char* taskbar_name;
     HWND ruler = nullptr;
+    int found = 0;
 };
 
 BOOL CALLBACK match_ruler(HWND window, LPARAM lparam) {
@@ -35,14 +36,15 @@ BOOL CALLBACK match_ruler(HWND window, LPARAM lparam) {
     if (std::strcmp(class_name, "TForm1") != 0 || !owner) return TRUE;
     if (text_of(owner) != search.taskbar_name) return TRUE;
     search.ruler = window;
-    return FALSE;
+    ++search.found;
+    return TRUE;
 }
 
 HWND find_ruler(const char* taskbar_name) {
     Search search{taskbar_name};
     EnumWindows(match_ruler, reinterpret_cast<LPARAM>(&search));
-    if (!search.ruler) {
-        std::fprintf(stderr, "window_probe: no ruler window of %s\n", taskbar_name);
+    if (search.found != 1) {
+        std::fprintf(stderr, "window_probe: %d ruler windows of %s\n", search.found, taskbar_name);
         std::exit(1);
     }
     return search.ruler;
@@ -58,7 +60,8 @@ void print_window(HWND ruler) {
     GetWindowRect(owner, &owner_bounds);
     std::printf("text %s\n", text_of(ruler).c_str());
     std::printf("popup %d\n", (style & WS_POPUP) != 0);
-    std::printf("frame %d\n", (style & (WS_CAPTION | WS_THICKFRAME | WS_BORDER | WS_DLGFRAME)) != 0);
+    const DWORD frames = WS_CAPTION | WS_THICKFRAME | WS_BORDER | WS_DLGFRAME;
+    std::printf("frame %d\n", (style & frames) != 0);
     std::printf("topmost %d\n", (ex_style & WS_EX_TOPMOST) != 0);
     std::printf("bounds %ld %ld %ld %ld\n", bounds.left, bounds.top, bounds.right - bounds.left,
                 bounds.bottom - bounds.top);
