@@ -40,7 +40,8 @@ public:
     std::string executable_path() const override {
         std::vector<char> path(MAX_PATH);
         for (;;) {
-            const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            const DWORD length =
+                GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
             if (length == 0) throw std::runtime_error("cannot read the program's file name");
             if (length < path.size()) return {path.data(), length};
             path.resize(path.size() * 2);
