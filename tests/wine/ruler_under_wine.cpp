@@ -54,6 +54,11 @@ SystemColors parse_colors(const std::string& text) {
     return {named.at("face"), named.at("shadow"), named.at("highlight"), named.at("frame")};
 }
 
+std::string describe(Rect area) {
+    return "(" + std::to_string(area.left) + "," + std::to_string(area.top) + ") " +
+           std::to_string(area.width()) + " x " + std::to_string(area.height());
+}
+
 }  // namespace
 
 std::string windows_program(const std::string& file_name) {
@@ -149,8 +154,15 @@ void RulerUnderWine::click_button(TRulerForm& mirror, int number) {
         return seen == expected;
     }, start_timeout);
     if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the screen does not show the composed face: "
-                                         << window_driver::first_difference(seen, expected);
+    const Rect windows_view = bounds();
+    auto failure = ::testing::AssertionFailure()
+                   << "the screen does not show the composed face: "
+                   << window_driver::first_difference(seen, expected) << "; Windows puts it at "
+                   << describe(windows_view);
+    if (const auto window = x_window()) {
+        return failure << ", X at " << describe(window_driver::window_bounds(x, *window));
+    }
+    return failure << ", X shows no ruler window";
 }
 
 ::testing::AssertionResult RulerUnderWine::stands_at(Point at) const {
