@@ -43,21 +43,6 @@ Point RulerOnScreen::on_screen(Point client) const {
     return {now.left + client.x, now.top + client.y};
 }
 
-std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info) {
-    return param_info.param ? "WithWindowManager" : "WithoutWindowManager";
-}
-
-Point centre_of(const TBitBtn& button) {
-    return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
-}
-
-void mirror_click(TRulerForm& mirror, int number) {
-    const Point at = centre_of(mirror.button(number));
-    mirror.activated();
-    mirror.mouse_down(at);
-    mirror.mouse_up(at);
-}
-
 void RulerOnScreen::click_button(TRulerForm& mirror, int number) {
     pointer.click(on_screen(centre_of(mirror.button(number))));
     mirror_click(mirror, number);

@@ -16,6 +16,7 @@
 #include "tests/window/driver/pointer.h"
 #include "tests/window/driver/x_connection.h"
 #include "tests/window/driver/x_server.h"
+#include "tests/window/window_test_support.h"
 
 namespace ruler::window_tests {
 
@@ -38,12 +39,6 @@ struct RulerLaunch {
     std::string working_directory;  // empty: the test's own
     Environment environment;        // on top of the test's own
 };
-
-// Test suites run with and without a window manager; this names the two.
-inline constexpr auto with_and_without_window_manager = [] {
-    return ::testing::Values(true, false);
-};
-std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info);
 
 class RulerOnScreen {
 public:
@@ -69,9 +64,5 @@ public:
     window_driver::ChildProcess process;
     Window window;
 };
-
-Point centre_of(const TBitBtn& button);
-// Tells the mirror form of a click, as the ruler's window tells its own.
-void mirror_click(TRulerForm& mirror, int number);
 
 }  // namespace ruler::window_tests

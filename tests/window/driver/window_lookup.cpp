@@ -44,12 +44,16 @@ std::optional<pid_t> window_pid(const XConnection& x, Window window) {
     return static_cast<pid_t>(pid[0]);
 }
 
+std::optional<Window> find_window(const XConnection& x, const std::function<bool(Window)>& wanted) {
+    return find_below(x, x.root(), wanted);
+}
+
 std::optional<Window> find_window_by_pid(const XConnection& x, pid_t pid) {
-    return find_below(x, x.root(), [&](Window w) { return window_pid(x, w) == pid; });
+    return find_window(x, [&](Window w) { return window_pid(x, w) == pid; });
 }
 
 std::optional<Window> find_window_by_title(const XConnection& x, const std::string& title) {
-    return find_below(x, x.root(), [&](Window w) {
+    return find_window(x, [&](Window w) {
         return x.text_property(w, "_NET_WM_NAME") == title ||
                x.text_property(w, "WM_NAME") == title;
     });

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 
 namespace window_driver {
 
+// A viewable window, anywhere in the tree, for which `wanted` holds.
+std::optional<Window> find_window(const XConnection& x, const std::function<bool(Window)>& wanted);
 // A viewable window whose _NET_WM_PID is `pid`, anywhere in the tree (a
 // window manager puts clients into frames).
 std::optional<Window> find_window_by_pid(const XConnection& x, pid_t pid);

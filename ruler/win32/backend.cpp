@@ -1,0 +1,73 @@
+// The Win32 platform: screen, program file, message loop and the two windows.
+#include <windows.h>
+#include <objbase.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ruler/native_window.h"
+#include "ruler/win32/app_window.h"
+#include "ruler/win32/ruler_window.h"
+#include "ruler/win32/window_errors.h"
+
+namespace ruler {
+
+namespace {
+
+class Win32Backend final : public Backend {
+public:
+    Win32Backend() {
+        // The shell may start a program through COM objects.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    }
+
+    std::unique_ptr<NativeWindow> create_window(TForm& form,
+                                                const std::string& taskbar_name) override {
+        app_window_ = std::make_unique<win32::AppWindow>(taskbar_name);
+        auto window =
+            std::make_unique<win32::RulerWindow>(form, app_window_->handle(), executable_path());
+        app_window_->on_close = [ruler = window.get()] { ruler->request_close(); };
+        win32::throw_kept_error();
+        return window;
+    }
+
+    Size screen_size() const override {
+        return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+
+    std::string executable_path() const override {
+        std::vector<char> path(MAX_PATH);
+        for (;;) {
+            const DWORD length =
+                GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            if (length == 0) throw std::runtime_error("cannot read the program's file name");
+            if (length < path.size()) return {path.data(), length};
+            path.resize(path.size() * 2);
+        }
+    }
+
+    int run(NativeWindow&) override {
+        win32::throw_kept_error();
+        MSG message{};
+        for (;;) {
+            const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+            if (got == -1) throw std::runtime_error("the message loop failed");
+            if (got == 0) break;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+            win32::throw_kept_error();
+        }
+        return static_cast<int>(message.wParam);
+    }
+
+private:
+    std::unique_ptr<win32::AppWindow> app_window_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_backend(int, char**) { return std::make_unique<Win32Backend>(); }
+
+}  // namespace ruler

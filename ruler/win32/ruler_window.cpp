@@ -1,0 +1,193 @@
+// The core first: <windows.h> defines HTCLIENT and HTCAPTION as macros, which
+// would rewrite the names of the core's hit-test answers.
+#include "ruler/controls.h"
+#include "ruler/win32/ruler_window.h"
+
+#include <windowsx.h>
+#include <shellapi.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "ruler/win32/blit.h"
+#include "ruler/win32/icon_image.h"
+#include "ruler/win32/sibling_path.h"
+#include "ruler/win32/window_class.h"
+#include "ruler/win32/window_errors.h"
+
+namespace ruler::win32 {
+
+namespace {
+
+constexpr const char* class_name = "TForm1";
+
+Point client_point(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+
+Rgb colour(int index) {
+    const COLORREF c = GetSysColor(index);
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+bool is_file(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+HICON make_icon(const Bitmap& picture) {
+    std::vector<std::uint8_t> image = icon_image(picture);
+    const HICON icon =
+        CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE, 0x00030000,
+                                 picture.width(), picture.height(), LR_DEFAULTCOLOR);
+    if (!icon) throw std::runtime_error("cannot make the window's icon");
+    return icon;
+}
+
+}  // namespace
+
+RulerWindow::RulerWindow(TForm& form, HWND owner, std::string executable_path)
+    : form_(form),
+      owner_(owner),
+      executable_path_(std::move(executable_path)),
+      icon_(make_icon(form.Icon())) {
+    register_window_class(class_name, forward_to_object<RulerWindow>, nullptr);
+    create({0, 0, form.Width(), form.Height()}, false);
+}
+
+// The new window becomes the ruler as soon as it exists; see handle_message.
+void RulerWindow::create(RECT bounds, bool on_top) {
+    const HWND created = CreateWindowExA(
+        0, class_name, form_.Caption().c_str(), WS_POPUP, bounds.left, bounds.top,
+        bounds.right - bounds.left, bounds.bottom - bounds.top, owner_, nullptr,
+        GetModuleHandleA(nullptr), this);
+    if (!created) throw std::runtime_error("cannot create the ruler window");
+    SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    if (on_top) {
+        SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    }
+}
+
+RulerWindow::~RulerWindow() {
+    if (hwnd_) DestroyWindow(hwnd_);
+    if (icon_) DestroyIcon(icon_);
+}
+
+Point RulerWindow::position() const {
+    RECT bounds{};
+    GetWindowRect(hwnd_, &bounds);
+    return {bounds.left, bounds.top};
+}
+
+void RulerWindow::move_to(Point top_left) {
+    SetWindowPos(hwnd_, nullptr, top_left.x, top_left.y, 0, 0,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE);
+}
+
+void RulerWindow::resize(Size size) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.width, size.height,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+}
+
+// An owned window that was once topmost cannot be demoted everywhere (Wine
+// keeps it above its owner's band), while a new one starts ordinary.
+void RulerWindow::set_stay_on_top(bool on_top) {
+    const HWND old = hwnd_;
+    RECT bounds{};
+    GetWindowRect(old, &bounds);
+    create(bounds, on_top);
+    if (IsWindowVisible(old)) ShowWindow(hwnd_, SW_SHOWNORMAL);
+    DestroyWindow(old);
+}
+
+void RulerWindow::show() {
+    ShowWindow(owner_, SW_SHOWNA);
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+}
+
+void RulerWindow::invalidate() { InvalidateRect(hwnd_, nullptr, FALSE); }
+
+// The copy beside this program wins over one in the current folder.
+void RulerWindow::open_sibling(const std::string& file_name) {
+    const std::string beside = beside_executable(executable_path_, file_name);
+    ShellExecuteA(hwnd_, "open", is_file(beside) ? beside.c_str() : file_name.c_str(), nullptr,
+                  nullptr, SW_SHOWNORMAL);
+}
+
+void RulerWindow::request_close() { form_.close_requested(); }
+
+void RulerWindow::close() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+SystemColors RulerWindow::system_colors() const {
+    return {colour(COLOR_BTNFACE), colour(COLOR_BTNSHADOW), colour(COLOR_BTNHIGHLIGHT),
+            colour(COLOR_WINDOWFRAME)};
+}
+
+LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    return guarded([&]() -> LRESULT {
+        if (message == WM_NCCREATE) hwnd_ = hwnd;
+        // A window replaced by a stay-on-top switch, on its way out.
+        if (hwnd != hwnd_) return DefWindowProcA(hwnd, message, wparam, lparam);
+        switch (message) {
+        case WM_NCDESTROY:
+            hwnd_ = nullptr;
+            break;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_CLOSE:
+            form_.close_requested();
+            return 0;
+        case WM_NCHITTEST:
+            return hit_test(wparam, lparam);
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) == WA_INACTIVE) {
+                form_.deactivated();
+            } else {
+                form_.activated();
+            }
+            break;
+        // The core routes presses to its buttons; capture keeps the release
+        // coming while the pointer is off the window.
+        case WM_LBUTTONDOWN:
+            SetCapture(hwnd);
+            form_.mouse_down(client_point(lparam));
+            return 0;
+        case WM_MOUSEMOVE:
+            form_.mouse_move(client_point(lparam));
+            return 0;
+        case WM_LBUTTONUP:
+            ReleaseCapture();
+            form_.mouse_up(client_point(lparam));
+            return 0;
+        // The face is painted whole in WM_PAINT; erasing first would flicker.
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            paint();
+            return 0;
+        }
+        return DefWindowProcA(hwnd, message, wparam, lparam);
+    });
+}
+
+// The system answers first; only what it calls client area becomes a title bar
+// where the core says so, which lets a press on the face drag the window.
+LRESULT RulerWindow::hit_test(WPARAM wparam, LPARAM lparam) {
+    const LRESULT system = DefWindowProcA(hwnd_, WM_NCHITTEST, wparam, lparam);
+    if (system != HTCLIENT) return system;
+    POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+    ScreenToClient(hwnd_, &p);
+    // The core's answers carry the system's numbers.
+    return static_cast<LRESULT>(form_.WMNCHitTest({p.x, p.y}));
+}
+
+void RulerWindow::paint() {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd_, &ps);
+    blit(dc, form_.compose(system_colors()));
+    EndPaint(hwnd_, &ps);
+}
+
+}  // namespace ruler::win32

@@ -1,0 +1,45 @@
+// The ruler window: a frameless popup owned by the application window. It
+// binds the core's form to the system and draws nothing of its own. A switch
+// of the stay-on-top band builds a new window in the old one's place.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ruler/native_window.h"
+
+namespace ruler::win32 {
+
+class RulerWindow final : public NativeWindow {
+public:
+    RulerWindow(TForm& form, HWND owner, std::string executable_path);
+    ~RulerWindow() override;
+
+    Point position() const override;
+    void move_to(Point top_left) override;
+    void resize(Size size) override;
+    void set_stay_on_top(bool on_top) override;
+    void show() override;
+    void invalidate() override;
+    void open_sibling(const std::string& file_name) override;
+    void close() override;
+    SystemColors system_colors() const override;
+
+    // A close request that reached the application window.
+    void request_close();
+    LRESULT handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
+private:
+    void create(RECT bounds, bool on_top);
+    LRESULT hit_test(WPARAM wparam, LPARAM lparam);
+    void paint();
+
+    TForm& form_;
+    HWND owner_;
+    std::string executable_path_;
+    HWND hwnd_ = nullptr;
+    HICON icon_ = nullptr;
+};
+
+}  // namespace ruler::win32

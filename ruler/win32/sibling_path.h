@@ -1,0 +1,13 @@
+// Where the sibling program is looked for first: beside the running one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ruler::win32 {
+
+// `file_name` in the folder of `executable_path`; the bare name when the path
+// has no folder.
+std::string beside_executable(std::string_view executable_path, std::string_view file_name);
+
+}  // namespace ruler::win32

@@ -1,0 +1,97 @@
+// The horizontal Windows ruler's window commands under Wine: a face drag, the
+// nudges, the length and scale switches and the stay-on-top switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/window/driver/wait.h"
+#include "tests/wine/mirrors.h"
+#include "tests/wine/ruler_under_wine.h"
+
+namespace ruler::wine_tests {
+namespace {
+
+class SpanbarUnderWine : public ::testing::TestWithParam<bool> {
+protected:
+    RulerUnderWine ruler{{"Spanbar", GetParam()}};
+    std::unique_ptr<TRulerForm> mirror = mirror_of("Spanbar");
+
+    Point position() const {
+        const Rect now = ruler.bounds();
+        return {now.left, now.top};
+    }
+};
+
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+
+TEST_P(SpanbarUnderWine, FaceDragMovesTheWindowAndANudgeStartsFromThere) {
+    ASSERT_TRUE(ruler.shows(*mirror));
+    const Point start = position();
+    const Point grip{20, 8};  // the scale, away from every button
+    const Point moved{37, 53};
+    ruler.pointer.drag(ruler.on_screen(grip), ruler.on_screen(grip) + moved);
+    EXPECT_TRUE(ruler.stands_at(start + moved));
+    ruler.click_button(*mirror, 2);
+    EXPECT_TRUE(ruler.stands_at(start + moved + Point{1, 0}));
+    EXPECT_TRUE(ruler.shows(*mirror));
+}
+
+TEST_P(SpanbarUnderWine, NudgesMoveOnePixelAndADoubleClickTwo) {
+    struct Nudge {
+        int button;
+        Point by;
+    };
+    const Nudge nudges[] = {{1, {-1, 0}}, {2, {1, 0}}, {3, {0, -1}}, {4, {0, 1}}};
+    ASSERT_TRUE(ruler.shows(*mirror));
+    Point expected = position();
+    for (const Nudge& nudge : nudges) {
+        ruler.click_button(*mirror, nudge.button);
+        expected = expected + nudge.by;
+        EXPECT_TRUE(ruler.stands_at(expected)) << "BitBtn" << nudge.button;
+    }
+    ruler.pointer.double_click(ruler.on_screen(centre_of(mirror->button(4))));
+    EXPECT_TRUE(ruler.stands_at(expected + Point{0, 2})) << "double click on BitBtn4";
+}
+
+TEST_P(SpanbarUnderWine, LengthAndScaleSwitchesResizeWithLeftAndTopKept) {
+    struct Step {
+        int button;
+        Size size;
+    };
+    const Step steps[] = {{8, {745, 51}}, {9, {800, 59}}, {8, {500, 59}}, {9, {579, 51}}};
+    ASSERT_TRUE(ruler.shows(*mirror));
+    const Point start = position();
+    for (const Step& step : steps) {
+        ruler.click_button(*mirror, step.button);
+        ASSERT_EQ(Size(mirror->Width(), mirror->Height()), step.size);
+        EXPECT_TRUE(ruler.shows(*mirror)) << "after BitBtn" << step.button;
+        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
+    }
+}
+
+TEST_P(SpanbarUnderWine, StayOnTopSwitchMovesTheWindowBetweenBandsInPlace) {
+    ASSERT_TRUE(ruler.shows(*mirror));
+    const Rect start = ruler.bounds();
+    for (const char* topmost : {"1", "0", "1"}) {
+        ruler.click_button(*mirror, 7);
+        EXPECT_TRUE(window_driver::wait_until([&] { return ruler.facts()["topmost"] == topmost; },
+                                              std::chrono::seconds(60)))
+            << "topmost should be " << topmost;
+        EXPECT_EQ(ruler.bounds(), start);
+        EXPECT_TRUE(ruler.shows(*mirror));
+        if (GetParam()) {
+            const auto window = ruler.x_window();
+            ASSERT_TRUE(window);
+            const auto state = ruler.x.atom_names(*window, "_NET_WM_STATE");
+            const bool above =
+                std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE") != state.end();
+            EXPECT_EQ(above, std::string(topmost) == "1") << "the window manager's view";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, SpanbarUnderWine, with_and_without_window_manager(),
+                         window_manager_name);
+
+}  // namespace
+}  // namespace ruler::wine_tests
