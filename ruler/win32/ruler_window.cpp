@@ -106,11 +106,12 @@ void RulerWindow::show() {
 
 void RulerWindow::invalidate() { InvalidateRect(hwnd_, nullptr, FALSE); }
 
-// The copy beside this program wins over one in the current folder.
+// Only the copy beside this program: the shell's own search for a bare name
+// would also run a same-named file planted in the current folder.
 void RulerWindow::open_sibling(const std::string& file_name) {
     const std::string beside = beside_executable(executable_path_, file_name);
-    ShellExecuteA(hwnd_, "open", is_file(beside) ? beside.c_str() : file_name.c_str(), nullptr,
-                  nullptr, SW_SHOWNORMAL);
+    if (!is_file(beside)) return;
+    ShellExecuteA(hwnd_, "open", beside.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void RulerWindow::request_close() { form_.close_requested(); }

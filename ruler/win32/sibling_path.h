@@ -1,4 +1,4 @@
-// Where the sibling program is looked for first: beside the running one.
+// Where the sibling program is looked for: beside the running one, nowhere else.
 #pragma once
 
 #include <string>
