@@ -25,19 +25,8 @@ TEST_P(DropbarWindow, StartsCentredWithItsCreatedSize) {
 }
 
 TEST_P(DropbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
-    struct Step {
-        int button;
-        Size size;
-    };
-    const Step steps[] = {{8, {51, 579}}, {9, {59, 600}}, {8, {59, 400}}, {9, {51, 331}}};
-    ASSERT_TRUE(ruler.shows(mirror));
-    const Point start = ruler.position();
-    for (const Step& step : steps) {
-        ruler.click_button(mirror, step.button);
-        ASSERT_EQ(Size(mirror.Width(), mirror.Height()), step.size);
-        EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << step.button;
-        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
-    }
+    expect_layout_steps(ruler, mirror,
+                        {{8, {51, 579}}, {9, {59, 600}}, {8, {59, 400}}, {9, {51, 331}}});
 }
 
 TEST_P(DropbarWindow, LengthSwitchGlyphStandsOnePixelFurtherLeftAfterItsFirstUse) {

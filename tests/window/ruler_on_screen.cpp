@@ -76,4 +76,16 @@ void RulerOnScreen::double_click_button(TRulerForm& mirror, int number) {
                                          << "), not at (" << at.x << "," << at.y << ")";
 }
 
+void expect_layout_steps(RulerOnScreen& ruler, TRulerForm& mirror,
+                         std::initializer_list<LayoutStep> steps) {
+    ASSERT_TRUE(ruler.shows(mirror));
+    const Point start = ruler.position();
+    for (const LayoutStep& step : steps) {
+        ruler.click_button(mirror, step.button);
+        ASSERT_EQ(Size(mirror.Width(), mirror.Height()), step.size);
+        EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << step.button;
+        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
+    }
+}
+
 }  // namespace ruler::window_tests

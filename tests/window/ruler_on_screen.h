@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,5 +65,16 @@ public:
     window_driver::ChildProcess process;
     Window window;
 };
+
+// A length or scale switch and the window size it must leave.
+struct LayoutStep {
+    int button;
+    Size size;
+};
+
+// Clicks each switch in turn: after each, the window has the step's size with
+// its left and top kept, and shows the mirror's composed face.
+void expect_layout_steps(RulerOnScreen& ruler, TRulerForm& mirror,
+                         std::initializer_list<LayoutStep> steps);
 
 }  // namespace ruler::window_tests

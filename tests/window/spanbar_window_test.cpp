@@ -64,24 +64,13 @@ TEST_P(SpanbarWindow, NamesItselfForTheDesktopAndCarriesItsIcon) {
 }
 
 TEST_P(SpanbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
-    struct Step {
-        int button;
-        Size size;
-    };
-    const Step steps[] = {
-        {8, {745, 51}},  // lengthened numbered scale
-        {9, {800, 59}},  // lengthened pixel scale
-        {8, {500, 59}},  // short pixel scale
-        {9, {579, 51}},  // back to the start
-    };
-    ASSERT_TRUE(ruler.shows(mirror));
-    const Point start = ruler.position();
-    for (const Step& step : steps) {
-        ruler.click_button(mirror, step.button);
-        ASSERT_EQ(Size(mirror.Width(), mirror.Height()), step.size);
-        EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << step.button;
-        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
-    }
+    expect_layout_steps(ruler, mirror,
+                        {
+                            {8, {745, 51}},  // lengthened numbered scale
+                            {9, {800, 59}},  // lengthened pixel scale
+                            {8, {500, 59}},  // short pixel scale
+                            {9, {579, 51}},  // back to the start
+                        });
 }
 
 TEST_P(SpanbarWindow, NudgesMoveOnePixelPerClickAndTwoPerDoubleClick) {
