@@ -54,7 +54,8 @@ public:
 
 class FakeBackend : public Backend {
 public:
-    FakeBackend(Size screen_px, std::string path) : screen(screen_px), executable(std::move(path)) {}
+    FakeBackend(Size screen_px, std::string path)
+        : screen(screen_px), executable(std::move(path)) {}
 
     std::unique_ptr<NativeWindow> create_window(TForm& form, const std::string& name) override {
         taskbar_name = name;

@@ -24,7 +24,8 @@ struct RunningRuler {
     }
 
     static std::string default_path() {
-        return std::is_same_v<Form, spanbar::TForm1> ? "/opt/rulers/Spanbar" : "/opt/rulers/Dropbar";
+        return std::is_same_v<Form, spanbar::TForm1> ? "/opt/rulers/Spanbar"
+                                                     : "/opt/rulers/Dropbar";
     }
     static Point centre_of(const TBitBtn& button) {
         return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};

@@ -71,15 +71,19 @@ TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinary
     const Atom above = ruler.x.atom("_NET_WM_STATE_ABOVE");
     XChangeProperty(ruler.x.get(), other.id(), ruler.x.atom("_NET_WM_STATE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&above), 1);
+    // The ruler may have risen over the window while it was not yet marked;
+    // a handled nudge shows it has dealt with that.
+    ruler.click_button(mirror, 4);
+    ASSERT_TRUE(ruler.stands_at({start.left, start.top + 1}));
     other.bring_to_front();
     const auto other_shows = [&] {
         const Bitmap seen = window_driver::capture(ruler.x, over);
         return seen == Bitmap(seen.width(), seen.height(), other_colour);
     };
     EXPECT_TRUE(window_driver::wait_until(other_shows));
-    // Given time to fight back, the ruler still lets it be.
-    ruler.click_button(mirror, 2);
-    EXPECT_TRUE(ruler.stands_at({start.left + 1, start.top}));
+    // Input is taken in order: once this nudge shows, the raise was answered.
+    ruler.click_button(mirror, 3);
+    EXPECT_TRUE(ruler.stands_at({start.left, start.top}));
     EXPECT_TRUE(other_shows());
 
     // Already partly hidden by the first, the ruler still sees an ordinary
@@ -87,13 +91,14 @@ TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinary
     const Rect ordinary_area{start.left + 300, start.top - 5, start.left + 400, start.bottom + 5};
     window_driver::PlainWindow ordinary(ruler.x, ordinary_area, other_colour);
     ordinary.bring_to_front();
-    const Rect client_area{301, 0, 400, start.height()};  // the ruler moved one pixel right
+    const Rect client_area{301, 0, 400, start.height()};
     Bitmap expected(client_area.width(), client_area.height());
     expected.blit(mirror.compose(fixed_system_colors), {-client_area.left, 0}, expected.bounds());
-    EXPECT_TRUE(window_driver::wait_until([&] {
-        return window_driver::capture(ruler.x, Rect{start.left + 301 + 1, start.top,
-                                                    start.left + 400 + 1, start.bottom}) == expected;
-    })) << "an ordinary window raised over the ruler hides it";
+    const Rect screen_area{start.left + client_area.left, start.top,
+                           start.left + client_area.right, start.bottom};
+    EXPECT_TRUE(window_driver::wait_until(
+        [&] { return window_driver::capture(ruler.x, screen_area) == expected; }))
+        << "an ordinary window raised over the ruler hides it";
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, StayOnTop, with_and_without_window_manager(),
