@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -73,6 +74,31 @@ TEST(SiblingStart, SpanbarStartsDropbarFromItsOwnFolder) {
 
 TEST(SiblingStart, DropbarStartsSpanbarFromItsOwnFolder) {
     expect_starts_sibling<dropbar::TForm1>(DROPBAR_EXECUTABLE, "Spanbar", {579, 51});
+}
+
+TEST(SiblingStart, EachPressStartsOneMore) {
+    RulerOnScreen ruler({SPANBAR_EXECUTABLE, false});
+    spanbar::TForm1 mirror;
+    ASSERT_TRUE(ruler.shows(mirror));
+    const auto sibling_pids = [&] {
+        std::set<pid_t> pids;
+        window_driver::find_window(ruler.x, [&](Window window) {
+            const auto pid = window_driver::window_pid(ruler.x, window);
+            if (pid && *pid != ruler.process.pid()) pids.insert(*pid);
+            return false;  // look at every window
+        });
+        return pids;
+    };
+    // Out of the way of the siblings, which start centred.
+    const Point start = ruler.position();
+    const Point face = ruler.on_screen({60, 10});
+    ruler.pointer.drag(face, {face.x - start.x + 10, face.y - start.y + 10});
+    ASSERT_TRUE(ruler.stands_at({10, 10}));
+    ruler.click_button(mirror, 5);
+    ASSERT_TRUE(window_driver::wait_until([&] { return sibling_pids().size() == 1; }));
+    ruler.click_button(mirror, 5);
+    EXPECT_TRUE(window_driver::wait_until([&] { return sibling_pids().size() == 2; }));
+    for (const pid_t pid : sibling_pids()) kill(pid, SIGTERM);
 }
 
 TEST(SiblingStart, TheSiblingInheritsNoDescriptorBlockedSignalOrIgnoredSignal) {
