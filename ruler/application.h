@@ -35,10 +35,6 @@ public:
     // Shows the main form and processes messages until it is closed.
     int Run();
 
-    const std::string& Title() const { return title_; }
-    TForm* MainForm() const { return main_form_.get(); }
-    Backend& backend() const { return *backend_; }
-
 private:
     void adopt(std::unique_ptr<TForm> form);
 

@@ -57,7 +57,8 @@ private:
     Bitmap picture_;
 };
 
-// A 15 x 13 picture push button without caption; never a tab stop.
+// A 15 x 13 picture push button without caption; never a tab stop, so
+// activation never focuses it.
 class TBitBtn : public TControl {
 public:
     TBitBtn(TForm& owner, std::string name, Point at, Bitmap glyph, std::string hint);
@@ -72,7 +73,6 @@ public:
     const Bitmap& Glyph() const { return glyph_; }
     // Stored and never shown.
     const std::string& Hint() const { return hint_; }
-    bool TabStop() const { return false; }
 
     // Whether the button's window takes input: lags Enabled while an exit rule
     // runs inside a disabling.
@@ -149,8 +149,6 @@ public:
     // Composes the whole client area, buttons included.
     void paint(Bitmap& canvas, const SystemColors& colors) const;
     Bitmap compose(const SystemColors& colors) const;
-
-    const std::vector<std::unique_ptr<TControl>>& controls() const { return controls_; }
 
 protected:
     TImage& add_image(std::string name, Rect bounds, Bitmap picture);

@@ -91,6 +91,7 @@ TEST(DropbarLengthSwitch, LosingTheFocusAnotherWayAlsoPlacesItRight) {
 
 TEST(DropbarSibling, OpensSpanbar) {
     RunningDropbar ruler;
+    EXPECT_EQ(ruler.form->BitBtn5->Hint(), "Spanbar");
     ruler.click(5);
     EXPECT_EQ(ruler.window->opened, (std::vector<std::string>{"Spanbar.exe"}));
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "dropbar/form1.h"
 #include "ruler/application.h"

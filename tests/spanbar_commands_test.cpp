@@ -147,6 +147,7 @@ TEST_F(SpanbarTest, StayOnTopSwitchesBandButKeepsPlaceAndSize) {
 }
 
 TEST_F(SpanbarTest, SiblingStartOpensDropbarAndChangesNothingElse) {
+    EXPECT_EQ(form->BitBtn5->Hint(), "Dropbar");
     const ruler::Bitmap before = form->compose(ruler::fixed_system_colors);
     const Point start = position();
     click(5);

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "tests/window/driver/screen_capture.h"
-#include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 
 namespace ruler::window_tests {
@@ -55,25 +53,11 @@ void RulerOnScreen::double_click_button(TRulerForm& mirror, int number) {
 }
 
 ::testing::AssertionResult RulerOnScreen::shows(const TForm& mirror) const {
-    const Bitmap expected = mirror.compose(fixed_system_colors);
-    Bitmap seen;
-    const bool same = window_driver::wait_until([&] {
-        seen = window_driver::capture(x, bounds());
-        return seen == expected;
-    });
-    if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "the screen does not show the composed face: "
-           << window_driver::first_difference(seen, expected);
+    return screen_shows(x, [this] { return bounds(); }, mirror.compose(fixed_system_colors));
 }
 
 ::testing::AssertionResult RulerOnScreen::stands_at(Point at) const {
-    Point seen;
-    if (window_driver::wait_until([&] { return (seen = position()) == at; })) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the window stands at (" << seen.x << "," << seen.y
-                                         << "), not at (" << at.x << "," << at.y << ")";
+    return window_stands_at([this] { return bounds(); }, at);
 }
 
 void expect_layout_steps(RulerOnScreen& ruler, TRulerForm& mirror,

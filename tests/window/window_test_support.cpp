@@ -1,5 +1,7 @@
 #include "tests/window/window_test_support.h"
 
+#include "tests/window/driver/screen_capture.h"
+
 namespace ruler::window_tests {
 
 Point centre_of(const TBitBtn& button) {
@@ -11,6 +13,35 @@ void mirror_click(TRulerForm& mirror, int number) {
     mirror.activated();
     mirror.mouse_down(at);
     mirror.mouse_up(at);
+}
+
+::testing::AssertionResult screen_shows(const window_driver::XConnection& x,
+                                        const WindowBounds& bounds, const Bitmap& expected,
+                                        std::chrono::milliseconds timeout) {
+    Bitmap seen;
+    const bool same = window_driver::wait_until(
+        [&] {
+            seen = window_driver::capture(x, bounds());
+            return seen == expected;
+        },
+        timeout);
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen does not show the composed face: "
+                                         << window_driver::first_difference(seen, expected);
+}
+
+::testing::AssertionResult window_stands_at(const WindowBounds& bounds, Point at,
+                                            std::chrono::milliseconds timeout) {
+    Point seen;
+    const bool there = window_driver::wait_until(
+        [&] {
+            const Rect now = bounds();
+            return (seen = {now.left, now.top}) == at;
+        },
+        timeout);
+    if (there) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window stands at (" << seen.x << "," << seen.y
+                                         << "), not at (" << at.x << "," << at.y << ")";
 }
 
 std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info) {

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/window_test_support.h"
@@ -147,33 +146,18 @@ void RulerUnderWine::click_button(TRulerForm& mirror, int number) {
 }
 
 ::testing::AssertionResult RulerUnderWine::shows(const TForm& mirror) const {
-    const Bitmap expected = mirror.compose(colors);
-    Bitmap seen;
-    const bool same = window_driver::wait_until([&] {
-        seen = window_driver::capture(x, bounds());
-        return seen == expected;
-    }, start_timeout);
-    if (same) return ::testing::AssertionSuccess();
-    const Rect windows_view = bounds();
-    auto failure = ::testing::AssertionFailure()
-                   << "the screen does not show the composed face: "
-                   << window_driver::first_difference(seen, expected) << "; Windows puts it at "
-                   << describe(windows_view);
+    auto result = window_tests::screen_shows(x, [this] { return bounds(); },
+                                             mirror.compose(colors), start_timeout);
+    if (result) return result;
+    result << "; Windows puts it at " << describe(bounds());
     if (const auto window = x_window()) {
-        return failure << ", X at " << describe(window_driver::window_bounds(x, *window));
+        return result << ", X at " << describe(window_driver::window_bounds(x, *window));
     }
-    return failure << ", X shows no ruler window";
+    return result << ", X shows no ruler window";
 }
 
 ::testing::AssertionResult RulerUnderWine::stands_at(Point at) const {
-    Point seen;
-    const bool there = window_driver::wait_until([&] {
-        const Rect now = bounds();
-        return (seen = {now.left, now.top}) == at;
-    }, start_timeout);
-    if (there) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the window stands at (" << seen.x << "," << seen.y
-                                         << "), not at (" << at.x << "," << at.y << ")";
+    return window_tests::window_stands_at([this] { return bounds(); }, at, start_timeout);
 }
 
 }  // namespace ruler::wine_tests
