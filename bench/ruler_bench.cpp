@@ -21,8 +21,7 @@ template <class Form>
 void compose_lengthened_pixel_face(benchmark::State& state) {
     Form form;
     form.FormCreate();
-    form.BitBtn8Click();
-    form.BitBtn9Click();
+    form.enter_layout_state({.pixel_scale = true, .lengthened = true});
     ruler::Bitmap canvas(form.Width(), form.Height());
     for (auto _ : state) {
         form.paint(canvas, ruler::fixed_system_colors);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ruler/scale_colors.h"
+#include "ruler/scale/scale_colors.h"
 
 namespace dropbar {
 

@@ -1,7 +1,7 @@
 #include "dropbar/form1.h"
 
 #include "dropbar/scale_pictures.h"
-#include "ruler/glyph_strips.h"
+#include "ruler/buttons/glyph_strips.h"
 
 namespace dropbar {
 
@@ -24,28 +24,36 @@ constexpr ImagePlacement shown_at(int x, int y) { return {true, {x, y}}; }
 
 // Columns: Image1 (the numbered extension piece), Image2 (its main piece), Image3, Image4.
 constexpr ruler::LayoutTable layout{{
-    {{51, 331}, {shown_at(1, 333), shown_at(1, 0), hidden, hidden}, numbered_buttons},
-    {{51, 579}, {shown_at(1, 320), shown_at(1, 0), hidden, hidden}, numbered_buttons},
-    {{59, 400}, {hidden, hidden, shown_at(1, 0), shown_at(1, 403)}, pixel_buttons},
-    {{59, 600}, {hidden, hidden, shown_at(1, 0), shown_at(1, 393)}, pixel_buttons},
+    {.window = {51, 331},
+     .images = {shown_at(1, 333), shown_at(1, 0), hidden, hidden},
+     .buttons = numbered_buttons},
+    {.window = {51, 579},
+     .images = {shown_at(1, 320), shown_at(1, 0), hidden, hidden},
+     .buttons = numbered_buttons},
+    {.window = {59, 400},
+     .images = {hidden, hidden, shown_at(1, 0), shown_at(1, 403)},
+     .buttons = pixel_buttons},
+    {.window = {59, 600},
+     .images = {hidden, hidden, shown_at(1, 0), shown_at(1, 393)},
+     .buttons = pixel_buttons},
 }};
 
 }  // namespace
 
 ruler::RulerDescription description() {
     return {
-        {104, 331},
-        {{
-            {2, {50, 497}, numbered_main_piece()},
-            {1, {50, 252}, numbered_extension_piece()},
-            {3, {58, 400}, pixel_main_piece()},
-            {4, {58, 252}, pixel_extension_piece()},
+        .client_size = {104, 331},
+        .pictures = {{
+            {.number = 2, .control_size = {50, 497}, .bitmap = numbered_main_piece()},
+            {.number = 1, .control_size = {50, 252}, .bitmap = numbered_extension_piece()},
+            {.number = 3, .control_size = {58, 400}, .bitmap = pixel_main_piece()},
+            {.number = 4, .control_size = {58, 252}, .bitmap = pixel_extension_piece()},
         }},
-        ruler::glyph_strips(ruler::Program::Dropbar),
-        {"", "", "", "", "Spanbar", "Quit", "OnTop", "Expand", ""},
-        layout,
-        "Spanbar.exe",
-        ruler::program_icon(ruler::Program::Dropbar),
+        .glyphs = ruler::glyph_strips(ruler::Program::Dropbar),
+        .hints = {"", "", "", "", "Spanbar", "Quit", "OnTop", "Expand", ""},
+        .layout = layout,
+        .sibling_file_name = "Spanbar.exe",
+        .icon = ruler::program_icon(ruler::Program::Dropbar),
     };
 }
 

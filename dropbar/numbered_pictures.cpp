@@ -4,9 +4,9 @@
 
 #include "dropbar/end_line.h"
 #include "dropbar/scale_pictures.h"
-#include "ruler/numbered_ticks.h"
-#include "ruler/scale_colors.h"
-#include "ruler/scale_fonts.h"
+#include "ruler/scale/numbered_ticks.h"
+#include "ruler/scale/scale_colors.h"
+#include "ruler/scale/scale_fonts.h"
 
 namespace dropbar {
 

@@ -7,10 +7,9 @@
 
 #include "ruler/pixels.h"
 #include "ruler/system_colors.h"
+#include "ruler/window_client.h"
 
 namespace ruler {
-
-class TForm;
 
 // One top-level ruler window. Created hidden; every call comes from the UI thread.
 class NativeWindow {
@@ -41,9 +40,9 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The window binds itself to `form`: it reports input, activation, paint
+    // The window binds itself to `client`: it reports input, activation, paint
     // and close requests to it.
-    virtual std::unique_ptr<NativeWindow> create_window(TForm& form,
+    virtual std::unique_ptr<NativeWindow> create_window(WindowClient& client,
                                                         const std::string& taskbar_name) = 0;
     virtual Size screen_size() const = 0;
     // Where that screen starts on the desktop: not the origin when the primary

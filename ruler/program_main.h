@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "ruler/application.h"
+#include "ruler/form/application.h"
 
 namespace ruler {
 

@@ -1,6 +1,6 @@
 #include "spanbar/form1.h"
 
-#include "ruler/glyph_strips.h"
+#include "ruler/buttons/glyph_strips.h"
 #include "spanbar/scale_pictures.h"
 
 namespace spanbar {
@@ -24,28 +24,36 @@ constexpr ImagePlacement hidden{};
 constexpr ImagePlacement shown_at(int x, int y) { return {true, {x, y}}; }
 
 constexpr ruler::LayoutTable layout{{
-    {{579, 51}, {shown_at(0, 1), shown_at(581, 1), hidden, hidden}, numbered_buttons},
-    {{745, 51}, {shown_at(0, 1), shown_at(558, 1), hidden, hidden}, numbered_buttons},
-    {{500, 59}, {hidden, hidden, shown_at(0, 1), shown_at(504, 1)}, pixel_buttons},
-    {{800, 59}, {hidden, hidden, shown_at(0, 1), shown_at(491, 1)}, pixel_buttons},
+    {.window = {579, 51},
+     .images = {shown_at(0, 1), shown_at(581, 1), hidden, hidden},
+     .buttons = numbered_buttons},
+    {.window = {745, 51},
+     .images = {shown_at(0, 1), shown_at(558, 1), hidden, hidden},
+     .buttons = numbered_buttons},
+    {.window = {500, 59},
+     .images = {hidden, hidden, shown_at(0, 1), shown_at(504, 1)},
+     .buttons = pixel_buttons},
+    {.window = {800, 59},
+     .images = {hidden, hidden, shown_at(0, 1), shown_at(491, 1)},
+     .buttons = pixel_buttons},
 }};
 
 }  // namespace
 
 ruler::RulerDescription description() {
     return {
-        {579, 51},
-        {{
-            {1, {579, 52}, numbered_main_piece()},
-            {2, {269, 52}, numbered_extension_piece()},
-            {3, {500, 58}, pixel_main_piece()},
-            {4, {309, 58}, pixel_extension_piece()},
+        .client_size = {579, 51},
+        .pictures = {{
+            {.number = 1, .control_size = {579, 52}, .bitmap = numbered_main_piece()},
+            {.number = 2, .control_size = {269, 52}, .bitmap = numbered_extension_piece()},
+            {.number = 3, .control_size = {500, 58}, .bitmap = pixel_main_piece()},
+            {.number = 4, .control_size = {309, 58}, .bitmap = pixel_extension_piece()},
         }},
-        ruler::glyph_strips(ruler::Program::Spanbar),
-        {"", "", "", "", "Dropbar", "Quit", "OnTop", "Expand", ""},
-        layout,
-        "Dropbar.exe",
-        ruler::program_icon(ruler::Program::Spanbar),
+        .glyphs = ruler::glyph_strips(ruler::Program::Spanbar),
+        .hints = {"", "", "", "", "Dropbar", "Quit", "OnTop", "Expand", ""},
+        .layout = layout,
+        .sibling_file_name = "Dropbar.exe",
+        .icon = ruler::program_icon(ruler::Program::Spanbar),
     };
 }
 

@@ -1,7 +1,7 @@
 // The horizontal ruler's window.
 #pragma once
 
-#include "ruler/ruler_form.h"
+#include "ruler/form/ruler_form.h"
 
 namespace spanbar {
 

@@ -2,9 +2,9 @@
 // on from column 558 to unit tick 9.
 #include <array>
 
-#include "ruler/numbered_ticks.h"
-#include "ruler/scale_colors.h"
-#include "ruler/scale_fonts.h"
+#include "ruler/scale/numbered_ticks.h"
+#include "ruler/scale/scale_colors.h"
+#include "ruler/scale/scale_fonts.h"
 #include "spanbar/scale_pictures.h"
 
 namespace spanbar {

@@ -2,9 +2,9 @@
 // from column 491 to 800.
 #include <string>
 
-#include "ruler/pixel_marks.h"
-#include "ruler/scale_colors.h"
-#include "ruler/scale_fonts.h"
+#include "ruler/scale/pixel_marks.h"
+#include "ruler/scale/scale_colors.h"
+#include "ruler/scale/scale_fonts.h"
 #include "spanbar/scale_pictures.h"
 
 namespace spanbar {

@@ -1,8 +1,7 @@
-// Start-up order, centring and the taskbar name.
+// Start-up order and centring.
 #include <gtest/gtest.h>
 
-#include "ruler/application.h"
-#include "ruler/taskbar_name.h"
+#include "ruler/form/application.h"
 #include "tests/running_ruler.h"
 
 namespace {
@@ -26,17 +25,6 @@ TEST(Centring, DropsTheHalfPixelAndNeverGoesNegative) {
     }
 }
 
-TEST(TaskbarName, FileNameCutAtFirstStopWithLaterLettersLowered) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Spanbar.exe", "Spanbar"},
-        {"SPANBAR.EXE", "Spanbar"},
-        {"C:\\Tools\\DropBar.old.exe", "Dropbar"},
-        {"/usr/local/bin/Dropbar", "Dropbar"},
-        {"./spanbar", "spanbar"},
-    };
-    for (const auto& [path, name] : cases) EXPECT_EQ(ruler::taskbar_name(path), name) << path;
-}
-
 TEST(StartUp, ShowsTheFormCentredOnceWithTheTaskbarName) {
     ruler::testing::RunningSpanbar ruler({1024, 768});
     EXPECT_EQ(ruler.backend->taskbar_name, "Spanbar");
@@ -46,7 +34,7 @@ TEST(StartUp, ShowsTheFormCentredOnceWithTheTaskbarName) {
     EXPECT_TRUE(ruler.backend->ran);
     EXPECT_TRUE(ruler.form->Active());
     EXPECT_EQ(ruler.form->Position, ruler::TPosition::poDesigned);
-    EXPECT_EQ(ruler.form->Caption(), "Form1");
+    EXPECT_EQ(ruler.form->caption(), "Form1");
     EXPECT_EQ(ruler.form->StayOnTop + ruler.form->Expanded + ruler.form->PixelScale, 0);
 }
 

@@ -1,10 +1,12 @@
 // Tool buttons as the composed window face shows them through a click.
 #include <gtest/gtest.h>
 
-#include "ruler/button_painter.h"
+#include "ruler/buttons/button_painter.h"
 #include "tests/running_ruler.h"
 
 namespace {
+
+using ruler::RulerButton;
 
 using ruler::Bitmap;
 using ruler::ButtonLook;
@@ -31,7 +33,7 @@ TEST(ButtonFace, HeldDownLooksPressedAndAfterTheClickUpAgain) {
     RunningSpanbar ruler;
     for (int number : {1, 2, 3, 4, 5, 7, 8, 9}) {
         SCOPED_TRACE(number);
-        const TBitBtn& button = ruler.form->button(number);
+        const TBitBtn& button = ruler.form->button(RulerButton{number});
         const ruler::Point centre = RunningSpanbar::centre_of(button);
         ruler.form->mouse_down(centre);
         EXPECT_EQ(shown(ruler.form->compose(colors), button),
@@ -51,7 +53,7 @@ TEST(ButtonFace, DropbarsLengthSwitchShowsItsArrowTipOnePixelFurtherLeft) {
     EXPECT_EQ(before.pixel(8, 12), navy);
     EXPECT_EQ(before.pixel(7, 12), colors.face);
 
-    ruler.click(8);
+    ruler.click(RulerButton::length);
     const Bitmap after = shown(ruler.form->compose(colors), length_switch);
     EXPECT_EQ(after.pixel(7, 12), navy);
     EXPECT_EQ(after.pixel(8, 12), colors.face);

@@ -1,8 +1,8 @@
 // The real tool buttons of both programs in their looks.
 #include <gtest/gtest.h>
 
-#include "ruler/button_painter.h"
-#include "ruler/glyph_strips.h"
+#include "ruler/buttons/button_painter.h"
+#include "ruler/buttons/glyph_strips.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST(ButtonLooks, HeldDownHidesTheLowestImageRow) {
             const Bitmap up = button(c.program, c.button, {true, false, false, layout});
             const Bitmap held = button(c.program, c.button, {true, true, false, layout});
             EXPECT_EQ(count(held, c.colour), count(up, c.colour) - c.pixels_in_row_13)
-                << "BitBtn" << c.button;
+                << "BitBtn" << static_cast<int>(c.button);
         }
     }
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ruler/button_painter.h"
+#include "ruler/buttons/button_painter.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+using ruler::RulerButton;
+
 using ruler::Point;
 using ruler::Size;
 using ruler::TButtonLayout;
@@ -21,7 +23,7 @@ TEST(DropbarStartUp, CentredAsNarrowedByItsCreateHandler) {
 }
 
 struct RowCase {
-    std::vector<int> clicks;
+    std::vector<RulerButton> clicks;
     Size window;
     Point image1, image2, image3, image4;  // checked where the state shows them
     Point first_button;
@@ -30,9 +32,9 @@ struct RowCase {
 TEST(DropbarLayout, EachStateShowsItsLayoutRow) {
     const RowCase cases[] = {
         {{}, {51, 331}, {1, 333}, {1, 0}, {}, {}, {18, 95}},
-        {{8}, {51, 579}, {1, 320}, {1, 0}, {}, {}, {18, 95}},
-        {{9}, {59, 400}, {}, {}, {1, 0}, {1, 403}, {22, 120}},
-        {{8, 9}, {59, 600}, {}, {}, {1, 0}, {1, 393}, {22, 120}},
+        {{RulerButton::length}, {51, 579}, {1, 320}, {1, 0}, {}, {}, {18, 95}},
+        {{RulerButton::scale}, {59, 400}, {}, {}, {1, 0}, {1, 403}, {22, 120}},
+        {{RulerButton::length, RulerButton::scale}, {59, 600}, {}, {}, {1, 0}, {1, 393}, {22, 120}},
     };
     // Neighbours within a group stand 15 pixels apart; BitBtn7, BitBtn9, BitBtn8.
     const int numbered_offsets[9] = {0, 15, 30, 45, 98, 113, 172, 202, 187};
@@ -40,7 +42,7 @@ TEST(DropbarLayout, EachStateShowsItsLayoutRow) {
     for (const RowCase& row : cases) {
         RunningDropbar ruler;
         const Point start = ruler.position();
-        for (int button : row.clicks) ruler.click(button);
+        for (RulerButton button : row.clicks) ruler.click(button);
         SCOPED_TRACE(ruler.form->PixelScale * 2 + ruler.form->Expanded);
         EXPECT_EQ(ruler.window->size, row.window);
         EXPECT_EQ(ruler.position(), start);
@@ -55,7 +57,7 @@ TEST(DropbarLayout, EachStateShowsItsLayoutRow) {
         }
         const int* offsets = pixel ? pixel_offsets : numbered_offsets;
         for (int b = 0; b < 9; ++b) {
-            const ruler::TBitBtn& button = ruler.form->button(b + 1);
+            const ruler::TBitBtn& button = ruler.form->button(RulerButton{b + 1});
             EXPECT_EQ((Point{button.Left(), button.Top()}),
                       (Point{row.first_button.x, row.first_button.y + offsets[b]}));
         }
@@ -66,14 +68,17 @@ TEST(DropbarLengthSwitch, GlyphPlacedRightFromTheFirstExitOnForGood) {
     RunningDropbar ruler;
     const ruler::TBitBtn& length_switch = *ruler.form->BitBtn8;
     EXPECT_EQ(length_switch.Layout(), TButtonLayout::blGlyphLeft);
-    ruler.click(8);
+    ruler.click(RulerButton::length);
     EXPECT_EQ(length_switch.Layout(), TButtonLayout::blGlyphRight);
     EXPECT_TRUE(length_switch.Enabled());
-    for (int button : {8, 9, 7, 7, 1}) ruler.click(button);
+    for (RulerButton button : {RulerButton::length, RulerButton::scale, RulerButton::stay_on_top,
+                               RulerButton::stay_on_top, RulerButton::nudge_left}) {
+        ruler.click(button);
+    }
     EXPECT_EQ(length_switch.Layout(), TButtonLayout::blGlyphRight);
     for (int other = 1; other <= 9; ++other) {
         if (other != 8) {
-            EXPECT_EQ(ruler.form->button(other).Layout(), TButtonLayout::blGlyphLeft);
+            EXPECT_EQ(ruler.form->button(RulerButton{other}).Layout(), TButtonLayout::blGlyphLeft);
         }
     }
 }
@@ -84,7 +89,7 @@ TEST(DropbarLengthSwitch, LosingTheFocusAnotherWayAlsoPlacesItRight) {
     ruler.form->mouse_down(on_switch);
     ruler.form->mouse_up({0, 0});  // released off: no command
     EXPECT_EQ(ruler.form->BitBtn8->Layout(), TButtonLayout::blGlyphLeft);
-    ruler.click(1);  // the press on another button takes the focus
+    ruler.click(RulerButton::nudge_left);  // the press on another button takes the focus
     EXPECT_EQ(ruler.form->BitBtn8->Layout(), TButtonLayout::blGlyphRight);
     EXPECT_EQ(ruler.form->Expanded, 0);
 }
@@ -92,7 +97,7 @@ TEST(DropbarLengthSwitch, LosingTheFocusAnotherWayAlsoPlacesItRight) {
 TEST(DropbarSibling, OpensSpanbar) {
     RunningDropbar ruler;
     EXPECT_EQ(ruler.form->BitBtn5->Hint(), "Spanbar");
-    ruler.click(5);
+    ruler.click(RulerButton::sibling);
     EXPECT_EQ(ruler.window->opened, (std::vector<std::string>{"Spanbar.exe"}));
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dropbar/scale_pictures.h"
-#include "ruler/scale_colors.h"
-#include "ruler/scale_fonts.h"
+#include "ruler/scale/scale_colors.h"
+#include "ruler/scale/scale_fonts.h"
 #include "tests/picture_probe.h"
 #include "tests/running_ruler.h"
 
@@ -301,7 +301,7 @@ TEST(DropbarPictures, FaceColourBesideThePicturesAndWhiteUnderEveryButton) {
     for (const RulerState& state : all_states) {
         SCOPED_TRACE(state.name);
         RunningDropbar ruler;
-        for (int button : state.clicks) ruler.click(button);
+        for (ruler::RulerButton button : state.clicks) ruler.click(button);
         const Bitmap composed = ruler.form->compose(ruler::fixed_system_colors);
         for (int x : {0, composed.width() - 1}) {
             for (int y = 0; y < composed.height(); ++y) {
@@ -309,7 +309,7 @@ TEST(DropbarPictures, FaceColourBesideThePicturesAndWhiteUnderEveryButton) {
             }
         }
         std::vector<Rect> buttons;
-        for (int n = 1; n <= 9; ++n) buttons.push_back(ruler.form->button(n).BoundsRect());
+        for (int n = 1; n <= 9; ++n) buttons.push_back(ruler.form->button(ruler::RulerButton{n}).BoundsRect());
         const Bitmap shown = face_without_buttons(*ruler.form);
         for (const Rect& b : buttons) EXPECT_TRUE(all_white(shown, b));
     }

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ruler/controls.h"
 #include "ruler/native_window.h"
+#include "ruler/window_client.h"
 
 namespace ruler::testing {
 
 class FakeWindow : public NativeWindow {
 public:
-    explicit FakeWindow(TForm& owner) : form(owner) {}
+    explicit FakeWindow(WindowClient& owner) : form(owner) {}
 
     Point position() const override { return at; }
     void move_to(Point top_left) override {
@@ -39,7 +39,7 @@ public:
         form.mouse_up(client);
     }
 
-    TForm& form;
+    WindowClient& form;
     Point at;
     std::vector<Point> moves;
     Size size;
@@ -57,7 +57,7 @@ public:
     FakeBackend(Size screen_px, std::string path)
         : screen(screen_px), executable(std::move(path)) {}
 
-    std::unique_ptr<NativeWindow> create_window(TForm& form, const std::string& name) override {
+    std::unique_ptr<NativeWindow> create_window(WindowClient& form, const std::string& name) override {
         taskbar_name = name;
         auto created = std::make_unique<FakeWindow>(form);
         window = created.get();

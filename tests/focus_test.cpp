@@ -5,6 +5,8 @@
 
 namespace {
 
+using ruler::RulerButton;
+
 using ruler::Point;
 using ruler::testing::RunningSpanbar;
 
@@ -13,7 +15,7 @@ class FocusTest : public ::testing::Test, protected RunningSpanbar {};
 TEST_F(FocusTest, EveryCommandButQuitEndsEnabledAndUnfocused) {
     for (int number : {1, 2, 3, 4, 5, 7, 8, 9}) {
         SCOPED_TRACE(number);
-        ruler::TBitBtn& button = form->button(number);
+        ruler::TBitBtn& button = form->button(RulerButton{number});
         for (int press = 0; press < 2; ++press) {  // a double click too
             const Point p = centre_of(button);  // the switches move their buttons
             form->mouse_down(p);
@@ -36,7 +38,7 @@ TEST_F(FocusTest, ExitRuleRunsInsideTheDisablingSoTheWindowIsNeverDisabled) {
         EXPECT_FALSE(button.Enabled());
         original_exit();
     };
-    click(1);
+    click(RulerButton::nudge_left);
     EXPECT_EQ(window_enabled_seen, (std::vector<bool>{true}));
     EXPECT_TRUE(button.window_enabled());
 }
@@ -83,7 +85,7 @@ TEST_F(FocusTest, CommandEndingWhileInactiveLeavesButtonDisabledUntilActivation)
     form->BitBtn2Click();       // the command still completes
     EXPECT_FALSE(button.Enabled());
     EXPECT_FALSE(button.window_enabled());
-    EXPECT_EQ(form->WMNCHitTest(centre_of(button)), ruler::HitTest::HTCAPTION);
+    EXPECT_EQ(form->WMNCHitTest(centre_of(button)), ruler::HitArea::face);
     form->activated();
     EXPECT_TRUE(button.Enabled());
     EXPECT_TRUE(button.window_enabled());
@@ -93,7 +95,7 @@ TEST_F(FocusTest, CommandEndingWhileInactiveLeavesButtonDisabledUntilActivation)
 TEST_F(FocusTest, PressOnInactiveWindowActivatesItFirst) {
     form->deactivated();
     const Point start = position();
-    click(2);
+    click(RulerButton::nudge_right);
     EXPECT_TRUE(form->Active());
     EXPECT_EQ(position(), (Point{start.x + 1, start.y}));
     EXPECT_TRUE(form->BitBtn2->Enabled());

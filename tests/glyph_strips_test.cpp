@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ruler/glyph_strips.h"
+#include "ruler/buttons/glyph_strips.h"
 
 namespace {
 

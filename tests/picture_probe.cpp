@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ruler/scale_colors.h"
+#include "ruler/scale/scale_colors.h"
 
 namespace ruler::testing {
 
@@ -105,7 +105,7 @@ std::vector<std::string> rows_at(const Bitmap& bitmap, Point top_left, Size size
 }
 
 Bitmap face_without_buttons(TRulerForm& form) {
-    for (int number = 1; number <= 9; ++number) form.button(number).SetVisible(false);
+    for (int number = 1; number <= 9; ++number) form.button(RulerButton{number}).SetVisible(false);
     return form.compose(fixed_system_colors);
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ruler/pixels.h"
-#include "ruler/ruler_form.h"
-#include "ruler/scale_fonts.h"
+#include "ruler/form/ruler_form.h"
+#include "ruler/scale/scale_fonts.h"
 
 namespace ruler::testing {
 
@@ -38,15 +38,15 @@ std::vector<std::string> rows_at(const Bitmap& bitmap, Point top_left, Size size
 
 ::testing::AssertionResult all_white(const Bitmap& bitmap, Rect area);
 
-// A ruler state reached from the start by clicking the length (8) and scale (9) switches.
+// A ruler state reached from the start by clicking the length and scale switches.
 struct RulerState {
     const char* name;
-    std::vector<int> clicks;
+    std::vector<RulerButton> clicks;
 };
 inline const RulerState numbered_short{"numbered, short", {}};
-inline const RulerState numbered_long{"numbered, lengthened", {8}};
-inline const RulerState pixel_short{"pixel, short", {9}};
-inline const RulerState pixel_long{"pixel, lengthened", {9, 8}};
+inline const RulerState numbered_long{"numbered, lengthened", {RulerButton::length}};
+inline const RulerState pixel_short{"pixel, short", {RulerButton::scale}};
+inline const RulerState pixel_long{"pixel, lengthened", {RulerButton::scale, RulerButton::length}};
 inline const RulerState all_states[] = {numbered_short, numbered_long, pixel_short, pixel_long};
 
 // The composed client area with the buttons hidden, so the pictures show whole.
@@ -55,7 +55,7 @@ Bitmap face_without_buttons(TRulerForm& form);
 template <class Running>
 Bitmap bare_face(const RulerState& state) {
     Running ruler;
-    for (int button : state.clicks) ruler.click(button);
+    for (RulerButton button : state.clicks) ruler.click(button);
     return face_without_buttons(*ruler.form);
 }
 

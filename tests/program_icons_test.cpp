@@ -1,7 +1,7 @@
 // The two program icons: Dropbar's is Spanbar's stood on its end.
 #include <gtest/gtest.h>
 
-#include "ruler/glyph_strips.h"
+#include "ruler/buttons/glyph_strips.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "dropbar/form1.h"
-#include "ruler/application.h"
+#include "ruler/form/application.h"
 #include "spanbar/form1.h"
 #include "tests/fake_backend.h"
 
@@ -31,7 +31,7 @@ struct RunningRuler {
     static Point centre_of(const TBitBtn& button) {
         return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
     }
-    void click(int number) { window->click(centre_of(form->button(number))); }
+    void click(RulerButton which) { window->click(centre_of(form->button(which))); }
     Point position() const { return {form->Left(), form->Top()}; }
 
     FakeBackend* backend = nullptr;

@@ -5,6 +5,8 @@
 
 namespace {
 
+using ruler::RulerButton;
+
 using ruler::Point;
 using ruler::Size;
 using ruler::testing::RunningSpanbar;
@@ -18,7 +20,7 @@ struct Shown {
 
 struct RowCase {
     const char* name;
-    std::vector<int> clicks;  // buttons clicked from the start row
+    std::vector<RulerButton> clicks;  // buttons clicked from the start row
     int pixel_scale, expanded;
     Size window;
     std::array<Shown, 4> images;  // Image1..Image4; position checked only when visible
@@ -28,17 +30,17 @@ struct RowCase {
 const RowCase row_cases[] = {
     {"start", {}, 0, 0, {579, 51}, {{{true, {0, 1}}, {true, {581, 1}}, {false, {}}, {false, {}}}},
      {174, 19}},
-    {"lengthened", {8}, 0, 1, {745, 51},
+    {"lengthened", {RulerButton::length}, 0, 1, {745, 51},
      {{{true, {0, 1}}, {true, {558, 1}}, {false, {}}, {false, {}}}}, {174, 19}},
-    {"pixel", {9}, 1, 0, {500, 59}, {{{false, {}}, {false, {}}, {true, {0, 1}}, {true, {504, 1}}}},
+    {"pixel", {RulerButton::scale}, 1, 0, {500, 59}, {{{false, {}}, {false, {}}, {true, {0, 1}}, {true, {504, 1}}}},
      {116, 23}},
-    {"pixel lengthened in one step", {8, 9}, 1, 1, {800, 59},
+    {"pixel lengthened in one step", {RulerButton::length, RulerButton::scale}, 1, 1, {800, 59},
      {{{false, {}}, {false, {}}, {true, {0, 1}}, {true, {491, 1}}}}, {116, 23}},
-    {"pixel then lengthened", {9, 8}, 1, 1, {800, 59},
+    {"pixel then lengthened", {RulerButton::scale, RulerButton::length}, 1, 1, {800, 59},
      {{{false, {}}, {false, {}}, {true, {0, 1}}, {true, {491, 1}}}}, {116, 23}},
-    {"shortened from pixel lengthened", {9, 8, 8}, 1, 0, {500, 59},
+    {"shortened from pixel lengthened", {RulerButton::scale, RulerButton::length, RulerButton::length}, 1, 0, {500, 59},
      {{{false, {}}, {false, {}}, {true, {0, 1}}, {true, {504, 1}}}}, {116, 23}},
-    {"numbered again, still lengthened", {8, 9, 9}, 0, 1, {745, 51},
+    {"numbered again, still lengthened", {RulerButton::length, RulerButton::scale, RulerButton::scale}, 0, 1, {745, 51},
      {{{true, {0, 1}}, {true, {558, 1}}, {false, {}}, {false, {}}}}, {174, 19}},
 };
 
@@ -52,7 +54,7 @@ TEST(SpanbarLayout, EachStateShowsItsLayoutRow) {
         SCOPED_TRACE(row.name);
         RunningSpanbar ruler;
         const Point start = ruler.position();
-        for (int button : row.clicks) ruler.click(button);
+        for (RulerButton button : row.clicks) ruler.click(button);
 
         EXPECT_EQ(ruler.form->PixelScale, row.pixel_scale);
         EXPECT_EQ(ruler.form->Expanded, row.expanded);
@@ -69,7 +71,7 @@ TEST(SpanbarLayout, EachStateShowsItsLayoutRow) {
         }
         const int* offsets = row.pixel_scale == 1 ? pixel_offsets : numbered_offsets;
         for (int b = 0; b < 9; ++b) {
-            const ruler::TBitBtn& button = ruler.form->button(b + 1);
+            const ruler::TBitBtn& button = ruler.form->button(RulerButton{b + 1});
             EXPECT_EQ((Point{button.Left(), button.Top()}),
                       (Point{row.first_button.x + offsets[b], row.first_button.y}))
                 << button.Name();
@@ -82,8 +84,8 @@ TEST(SpanbarLayout, EachStateShowsItsLayoutRow) {
 namespace {
 
 TEST_F(SpanbarTest, TwoSwitchesOfOneKindRestoreEverything) {
-    for (int button : {8, 9}) {
-        SCOPED_TRACE(button);
+    for (RulerButton button : {RulerButton::length, RulerButton::scale}) {
+        SCOPED_TRACE(static_cast<int>(button));
         const ruler::Bitmap before = form->compose(ruler::fixed_system_colors);
         const Size size = window->size;
         click(button);
@@ -97,14 +99,17 @@ TEST_F(SpanbarTest, TwoSwitchesOfOneKindRestoreEverything) {
 }
 
 struct NudgeCase {
-    int button;
+    RulerButton button;
     Point moved_by;
 };
 
 TEST_F(SpanbarTest, NudgesMoveOneEdgeByOnePixelWithoutBound) {
-    const NudgeCase nudges[] = {{1, {-1, 0}}, {2, {1, 0}}, {3, {0, -1}}, {4, {0, 1}}};
+    const NudgeCase nudges[] = {{RulerButton::nudge_left, {-1, 0}},
+                                 {RulerButton::nudge_right, {1, 0}},
+                                 {RulerButton::nudge_up, {0, -1}},
+                                 {RulerButton::nudge_down, {0, 1}}};
     for (const NudgeCase& nudge : nudges) {
-        SCOPED_TRACE(nudge.button);
+        SCOPED_TRACE(static_cast<int>(nudge.button));
         window->at = {0, 0};
         const Size size = window->size;
         const std::size_t moves_before = window->moves.size();
@@ -118,8 +123,8 @@ TEST_F(SpanbarTest, NudgesMoveOneEdgeByOnePixelWithoutBound) {
 
 TEST_F(SpanbarTest, NudgeStartsFromWhereTheUserDraggedTheWindow) {
     window->at = {300, 200};  // the platform moved it
-    click(1);
-    click(4);
+    click(RulerButton::nudge_left);
+    click(RulerButton::nudge_down);
     EXPECT_EQ(position(), (Point{299, 201}));
 }
 
@@ -137,7 +142,7 @@ TEST_F(SpanbarTest, StayOnTopSwitchesBandButKeepsPlaceAndSize) {
     const Point start = position();
     const Size size = window->size;
     for (bool expected : {true, false, true}) {
-        click(7);
+        click(RulerButton::stay_on_top);
         EXPECT_EQ(window->on_top, expected);
         EXPECT_EQ(form->StayOnTop, expected ? 1 : 0);
         EXPECT_EQ(position(), start);
@@ -150,16 +155,16 @@ TEST_F(SpanbarTest, SiblingStartOpensDropbarAndChangesNothingElse) {
     EXPECT_EQ(form->BitBtn5->Hint(), "Dropbar");
     const ruler::Bitmap before = form->compose(ruler::fixed_system_colors);
     const Point start = position();
-    click(5);
-    click(5);
+    click(RulerButton::sibling);
+    click(RulerButton::sibling);
     EXPECT_EQ(window->opened, (std::vector<std::string>{"Dropbar.exe", "Dropbar.exe"}));
     EXPECT_EQ(position(), start);
     EXPECT_EQ(form->compose(ruler::fixed_system_colors), before);
 }
 
 TEST_F(SpanbarTest, QuitClosesTheWindowOnTopOrNot) {
-    click(7);
-    click(6);
+    click(RulerButton::stay_on_top);
+    click(RulerButton::quit);
     EXPECT_TRUE(window->closed);
 }
 
@@ -177,11 +182,11 @@ TEST_F(SpanbarTest, PressMovedOffBeforeReleaseRunsNoCommand) {
 }
 
 TEST_F(SpanbarTest, FaceIsACaptionAndButtonsAreNot) {
-    EXPECT_EQ(form->WMNCHitTest({0, 0}), ruler::HitTest::HTCAPTION);
-    EXPECT_EQ(form->WMNCHitTest({100, 25}), ruler::HitTest::HTCAPTION);
-    EXPECT_EQ(form->WMNCHitTest({173, 25}), ruler::HitTest::HTCAPTION);
-    EXPECT_EQ(form->WMNCHitTest({174, 19}), ruler::HitTest::HTCLIENT);
-    EXPECT_EQ(form->WMNCHitTest({395, 31}), ruler::HitTest::HTCLIENT);
+    EXPECT_EQ(form->WMNCHitTest({0, 0}), ruler::HitArea::face);
+    EXPECT_EQ(form->WMNCHitTest({100, 25}), ruler::HitArea::face);
+    EXPECT_EQ(form->WMNCHitTest({173, 25}), ruler::HitArea::face);
+    EXPECT_EQ(form->WMNCHitTest({174, 19}), ruler::HitArea::button);
+    EXPECT_EQ(form->WMNCHitTest({395, 31}), ruler::HitArea::button);
     const Point start = position();
     form->mouse_down({100, 25});  // the backend drags; the form does nothing
     form->mouse_up({100, 25});

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ruler/scale_colors.h"
-#include "ruler/scale_fonts.h"
+#include "ruler/scale/scale_colors.h"
+#include "ruler/scale/scale_fonts.h"
 #include "spanbar/scale_pictures.h"
 #include "tests/picture_probe.h"
 #include "tests/running_ruler.h"
@@ -372,9 +372,9 @@ TEST(SpanbarPictures, WhiteUnderAndAroundEveryButton) {
     for (const RulerState& state : all_states) {
         SCOPED_TRACE(state.name);
         RunningSpanbar ruler;
-        for (int button : state.clicks) ruler.click(button);
+        for (ruler::RulerButton button : state.clicks) ruler.click(button);
         std::vector<Rect> buttons;
-        for (int n = 1; n <= 9; ++n) buttons.push_back(ruler.form->button(n).BoundsRect());
+        for (int n = 1; n <= 9; ++n) buttons.push_back(ruler.form->button(ruler::RulerButton{n}).BoundsRect());
         const Bitmap shown = face_without_buttons(*ruler.form);
         for (const Rect& b : buttons) {
             EXPECT_TRUE(all_white(shown, {b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}));

@@ -6,16 +6,16 @@
 
 #include "dropbar/form1.h"
 #include "spanbar/form1.h"
-#include "tools/face_snapshot.h"
+#include "ruler/system_colors.h"
 #include "tools/png_file.h"
 
 namespace {
 
-using ruler_tools::FaceState;
+using ruler::LayoutState;
 
 struct Shot {
     const char* name;
-    FaceState state;
+    LayoutState state;
 };
 
 constexpr Shot shots[] = {
@@ -29,7 +29,10 @@ template <class Form>
 void write_faces(const std::filesystem::path& folder, const std::string& program) {
     for (const Shot& shot : shots) {
         const std::filesystem::path file = folder / (program + "-" + shot.name + ".png");
-        ruler_tools::write_png(ruler_tools::face_snapshot<Form>(shot.state), file.string());
+        Form form;
+        form.FormCreate();
+        form.enter_layout_state(shot.state);
+        ruler_tools::write_png(form.compose(ruler::fixed_system_colors), file.string());
     }
 }
 

@@ -23,12 +23,12 @@ public:
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     }
 
-    std::unique_ptr<NativeWindow> create_window(TForm& form,
+    std::unique_ptr<NativeWindow> create_window(WindowClient& client,
                                                 const std::string& taskbar_name) override {
         app_window_ = std::make_unique<win32::AppWindow>(taskbar_name);
-        auto window =
-            std::make_unique<win32::RulerWindow>(form, app_window_->handle(), executable_path());
-        app_window_->on_close = [ruler = window.get()] { ruler->request_close(); };
+        auto window = std::make_unique<win32::RulerWindow>(client, app_window_->handle(),
+                                                           executable_path());
+        app_window_->on_close = [&client] { client.close_requested(); };
         win32::throw_kept_error();
         return window;
     }

@@ -1,6 +1,3 @@
-// The core first: <windows.h> defines HTCLIENT and HTCAPTION as macros, which
-// would rewrite the names of the core's hit-test answers.
-#include "ruler/controls.h"
 #include "ruler/win32/ruler_window.h"
 
 #include <windowsx.h>
@@ -11,8 +8,8 @@
 #include <vector>
 
 #include "ruler/win32/blit.h"
-#include "ruler/win32/icon_image.h"
-#include "ruler/win32/sibling_path.h"
+#include "ruler/buttons/icon_file.h"
+#include "ruler/executable_path.h"
 #include "ruler/win32/window_class.h"
 #include "ruler/win32/window_errors.h"
 
@@ -45,19 +42,20 @@ HICON make_icon(const Bitmap& picture) {
 
 }  // namespace
 
-RulerWindow::RulerWindow(TForm& form, HWND owner, std::string executable_path)
-    : form_(form),
+RulerWindow::RulerWindow(WindowClient& client, HWND owner, std::string executable_path)
+    : client_(client),
       owner_(owner),
       executable_path_(std::move(executable_path)),
-      icon_(make_icon(form.Icon())) {
+      icon_(make_icon(client.icon())) {
     register_window_class(class_name, forward_to_object<RulerWindow>, nullptr);
-    create({0, 0, form.Width(), form.Height()}, false);
+    const Size size = client.client_size();
+    create({0, 0, size.width, size.height}, false);
 }
 
 // The new window becomes the ruler as soon as it exists; see handle_message.
 void RulerWindow::create(RECT bounds, bool on_top) {
     const HWND created = CreateWindowExA(
-        0, class_name, form_.Caption().c_str(), WS_POPUP, bounds.left, bounds.top,
+        0, class_name, client_.caption().c_str(), WS_POPUP, bounds.left, bounds.top,
         bounds.right - bounds.left, bounds.bottom - bounds.top, owner_, nullptr,
         GetModuleHandleA(nullptr), this);
     if (!created) throw std::runtime_error("cannot create the ruler window");
@@ -114,8 +112,6 @@ void RulerWindow::open_sibling(const std::string& file_name) {
     ShellExecuteA(hwnd_, "open", beside.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void RulerWindow::request_close() { form_.close_requested(); }
-
 void RulerWindow::close() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
@@ -138,29 +134,29 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
             PostQuitMessage(0);
             return 0;
         case WM_CLOSE:
-            form_.close_requested();
+            client_.close_requested();
             return 0;
         case WM_NCHITTEST:
             return hit_test(wparam, lparam);
         case WM_ACTIVATE:
             if (LOWORD(wparam) == WA_INACTIVE) {
-                form_.deactivated();
+                client_.deactivated();
             } else {
-                form_.activated();
+                client_.activated();
             }
             break;
         // The core routes presses to its buttons; capture keeps the release
         // coming while the pointer is off the window.
         case WM_LBUTTONDOWN:
             SetCapture(hwnd);
-            form_.mouse_down(client_point(lparam));
+            client_.mouse_down(client_point(lparam));
             return 0;
         case WM_MOUSEMOVE:
-            form_.mouse_move(client_point(lparam));
+            client_.mouse_move(client_point(lparam));
             return 0;
         case WM_LBUTTONUP:
             ReleaseCapture();
-            form_.mouse_up(client_point(lparam));
+            client_.mouse_up(client_point(lparam));
             return 0;
         // The face is painted whole in WM_PAINT; erasing first would flicker.
         case WM_ERASEBKGND:
@@ -180,14 +176,13 @@ LRESULT RulerWindow::hit_test(WPARAM wparam, LPARAM lparam) {
     if (system != HTCLIENT) return system;
     POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     ScreenToClient(hwnd_, &p);
-    // The core's answers carry the system's numbers.
-    return static_cast<LRESULT>(form_.WMNCHitTest({p.x, p.y}));
+    return client_.WMNCHitTest({p.x, p.y}) == HitArea::face ? HTCAPTION : HTCLIENT;
 }
 
 void RulerWindow::paint() {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(hwnd_, &ps);
-    blit(dc, form_.compose(system_colors()));
+    blit(dc, client_.compose(system_colors()));
     EndPaint(hwnd_, &ps);
 }
 

@@ -1,5 +1,5 @@
 // The ruler window: a frameless popup owned by the application window. It
-// binds the core's form to the system and draws nothing of its own. A switch
+// binds the core's window client to the system and draws nothing of its own. A switch
 // of the stay-on-top band builds a new window in the old one's place.
 #pragma once
 
@@ -8,12 +8,13 @@
 #include <string>
 
 #include "ruler/native_window.h"
+#include "ruler/window_client.h"
 
 namespace ruler::win32 {
 
 class RulerWindow final : public NativeWindow {
 public:
-    RulerWindow(TForm& form, HWND owner, std::string executable_path);
+    RulerWindow(WindowClient& client, HWND owner, std::string executable_path);
     ~RulerWindow() override;
 
     Point position() const override;
@@ -26,8 +27,6 @@ public:
     void close() override;
     SystemColors system_colors() const override;
 
-    // A close request that reached the application window.
-    void request_close();
     LRESULT handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
@@ -35,7 +34,7 @@ private:
     LRESULT hit_test(WPARAM wparam, LPARAM lparam);
     void paint();
 
-    TForm& form_;
+    WindowClient& client_;
     HWND owner_;
     std::string executable_path_;
     HWND hwnd_ = nullptr;

@@ -9,18 +9,6 @@ extern char** environ;
 
 namespace ruler::x11 {
 
-std::string sibling_path(const std::string& own_executable, const std::string& file_name) {
-    const auto slash = own_executable.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : own_executable.substr(0, slash);
-    std::string name = file_name.substr(file_name.find_last_of("/\\") + 1);
-    const std::string windows_suffix = ".exe";
-    if (name.size() > windows_suffix.size() && name.ends_with(windows_suffix)) {
-        name.resize(name.size() - windows_suffix.size());
-    }
-    return folder + "/" + name;
-}
-
 void start_program(const std::string& path) {
     if (access(path.c_str(), X_OK) != 0) return;
     posix_spawnattr_t attributes;

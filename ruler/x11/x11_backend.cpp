@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "ruler/taskbar_name.h"
+#include "ruler/executable_path.h"
 #include "ruler/x11/primary_monitor.h"
 #include "ruler/x11/x_errors.h"
 
@@ -48,12 +48,13 @@ X11Backend::X11Backend(int argc, char** argv)
 
 X11Backend::~X11Backend() { XCloseDisplay(display_); }
 
-std::unique_ptr<NativeWindow> X11Backend::create_window(TForm& form,
+std::unique_ptr<NativeWindow> X11Backend::create_window(WindowClient& client,
                                                         const std::string& taskbar_name) {
-    const ProgramIdentity identity{taskbar_name, form.Icon(), argc_, argv_};
-    auto window = std::make_unique<X11Window>(display_, *atoms_, visual_, form, identity,
+    const ProgramIdentity identity{taskbar_name, client.icon(), argc_, argv_};
+    auto window = std::make_unique<X11Window>(display_, *atoms_, visual_, client, identity,
                                               executable_);
     window_ = window.get();
+    client_ = &client;
     return window;
 }
 
@@ -86,7 +87,7 @@ int X11Backend::run(NativeWindow& main_window) {
             throw std::runtime_error(std::string("waiting for events failed: ") +
                                      std::strerror(errno));
         }
-        if ((sources[1].revents & POLLIN) && signals_.take()) window.close_requested();
+        if ((sources[1].revents & POLLIN) && signals_.take()) client_->close_requested();
     }
     return 0;
 }

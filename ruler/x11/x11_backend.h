@@ -20,7 +20,7 @@ public:
     X11Backend(int argc, char** argv);
     ~X11Backend() override;
 
-    std::unique_ptr<NativeWindow> create_window(TForm& form,
+    std::unique_ptr<NativeWindow> create_window(WindowClient& client,
                                                 const std::string& taskbar_name) override;
     Size screen_size() const override;
     Point screen_origin() const override;
@@ -36,6 +36,7 @@ private:
     std::unique_ptr<Atoms> atoms_;
     TrueColorVisual visual_;
     X11Window* window_ = nullptr;
+    WindowClient* client_ = nullptr;
 };
 
 }  // namespace ruler::x11

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ruler/executable_path.h"
+
 #include "ruler/x11/sibling_launcher.h"
 #include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
@@ -30,15 +32,16 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
 }  // namespace
 
 X11Window::X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual,
-                     TForm& form, const ProgramIdentity& identity, std::string own_executable)
+                     WindowClient& client, const ProgramIdentity& identity,
+                     std::string own_executable)
     : display_(display),
       atoms_(atoms),
-      form_(form),
+      client_(client),
       own_executable_(std::move(own_executable)),
-      window_(create_top_level(display, visual, {form.Width(), form.Height()})),
+      window_(create_top_level(display, visual, client.client_size())),
       parent_(DefaultRootWindow(display)),
       painter_(display, visual, window_),
-      size_{form.Width(), form.Height()} {
+      size_(client.client_size()) {
     set_window_properties(display_, atoms_, window_, identity);
     set_size_hints(display_, window_, bounds());
 }
@@ -93,12 +96,12 @@ void X11Window::show() {
 }
 
 void X11Window::open_sibling(const std::string& file_name) {
-    start_program(sibling_path(own_executable_, file_name));
+    start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
 }
 
 void X11Window::paint_if_needed() {
     if (!dirty_ || !mapped_ || closed_) return;
-    painter_.put(form_.compose(system_colors()));
+    painter_.put(client_.compose(system_colors()));
     dirty_ = false;
 }
 

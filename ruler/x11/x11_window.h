@@ -1,5 +1,5 @@
 // The ruler window on X11: a borderless, fixed-size top-level window that
-// shows the form's composed face and reports input and focus to the form.
+// shows its client's composed face and reports input and focus to it.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "ruler/controls.h"
 #include "ruler/native_window.h"
+#include "ruler/window_client.h"
 #include "ruler/x11/atoms.h"
 #include "ruler/x11/face_painter.h"
 #include "ruler/x11/position_tracker.h"
@@ -18,7 +18,7 @@ namespace ruler::x11 {
 
 class X11Window : public NativeWindow {
 public:
-    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual, TForm& form,
+    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual, WindowClient& client,
               const ProgramIdentity& identity, std::string own_executable);
     ~X11Window() override;
 
@@ -34,10 +34,8 @@ public:
 
     // One event of this window's, from the main loop.
     void handle(const XEvent& event);
-    // Once after each batch of events: the face as the form composes it now.
+    // Once after each batch of events: the face as the client composes it now.
     void paint_if_needed();
-    // SIGINT or SIGTERM: the same path as a close request from the window manager.
-    void close_requested() { form_.close_requested(); }
     bool closed() const { return closed_; }
 
 private:
@@ -68,7 +66,7 @@ private:
 
     Display* display_;
     const Atoms& atoms_;
-    TForm& form_;
+    WindowClient& client_;
     std::string own_executable_;
     Window window_;
     Window parent_;

@@ -1,4 +1,4 @@
-// What the X server tells the ruler window, translated for the form.
+// What the X server tells the ruler window, translated for the window's client.
 #include "ruler/x11/x11_window.h"
 #include "ruler/x11/top_band.h"
 
@@ -78,7 +78,7 @@ void X11Window::on_configure(const XConfigureEvent& event) {
 void X11Window::on_focus_in(const XFocusChangeEvent& event) {
     if (event.detail == NotifyPointer) return;
     focused_ = true;
-    form_.activated();
+    client_.activated();
 }
 
 void X11Window::on_focus_out(const XFocusChangeEvent& event) {
@@ -87,7 +87,7 @@ void X11Window::on_focus_out(const XFocusChangeEvent& event) {
         return;
     }
     focused_ = false;
-    form_.deactivated();
+    client_.deactivated();
 }
 
 void X11Window::on_button_press(const XButtonEvent& event) {
@@ -97,14 +97,14 @@ void X11Window::on_button_press(const XButtonEvent& event) {
     // As on Windows, a click on an inactive window activates it first.
     if (!focused_) request_focus(event.time);
     const Point client{event.x, event.y};
-    if (form_.WMNCHitTest(client) == HitTest::HTCAPTION) {
+    if (client_.WMNCHitTest(client) == HitArea::face) {
         // What the server reports from here on is where the user puts the window.
         tracker_.forget_requests();
         face_press_ = FacePress{{event.x_root, event.y_root}, tracker_.position()};
         return;
     }
     // The press's implicit grab brings the release even from outside the window.
-    form_.mouse_down(client);
+    client_.mouse_down(client);
 }
 
 void X11Window::on_button_release(const XButtonEvent& event) {
@@ -113,12 +113,12 @@ void X11Window::on_button_release(const XButtonEvent& event) {
         end_face_drag({event.x_root, event.y_root});
         return;
     }
-    form_.mouse_up({event.x, event.y});
+    client_.mouse_up({event.x, event.y});
 }
 
 void X11Window::on_motion(const XMotionEvent& event) {
     if (!face_press_) {
-        form_.mouse_move({event.x, event.y});
+        client_.mouse_move({event.x, event.y});
         return;
     }
     if (face_press_->mover == FacePress::Mover::nobody_yet) start_face_drag();
@@ -181,7 +181,7 @@ void X11Window::keep_above_ordinary_windows() {
 void X11Window::on_client_message(const XClientMessageEvent& event) {
     if (event.message_type == atoms_.WM_PROTOCOLS && event.format == 32 &&
         static_cast<Atom>(event.data.l[0]) == atoms_.WM_DELETE_WINDOW) {
-        form_.close_requested();
+        client_.close_requested();
     }
 }
 

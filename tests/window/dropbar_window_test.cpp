@@ -26,7 +26,7 @@ TEST_P(DropbarWindow, StartsCentredWithItsCreatedSize) {
 
 TEST_P(DropbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
     expect_layout_steps(ruler, mirror,
-                        {{8, {51, 579}}, {9, {59, 600}}, {8, {59, 400}}, {9, {51, 331}}});
+                        {{RulerButton::length, {51, 579}}, {RulerButton::scale, {59, 600}}, {RulerButton::length, {59, 400}}, {RulerButton::scale, {51, 331}}});
 }
 
 TEST_P(DropbarWindow, LengthSwitchGlyphStandsOnePixelFurtherLeftAfterItsFirstUse) {
@@ -38,8 +38,8 @@ TEST_P(DropbarWindow, LengthSwitchGlyphStandsOnePixelFurtherLeftAfterItsFirstUse
                               {length_switch.Width(), length_switch.Height()}));
     };
     const Bitmap before = button_on_screen();
-    ruler.click_button(mirror, 8);
-    ruler.click_button(mirror, 8);  // short again: the button stands where it stood
+    ruler.click_button(mirror, RulerButton::length);
+    ruler.click_button(mirror, RulerButton::length);  // short again: the button stands where it stood
     ASSERT_TRUE(ruler.shows(mirror));
     const Bitmap after = button_on_screen();
     ASSERT_EQ(after.size(), before.size());

@@ -52,7 +52,7 @@ TEST_P(EndingWith, ExitCodeZero) {
 }
 
 const Ending endings[] = {
-    {"QuitButton", [](RulerOnScreen& r, spanbar::TForm1& m) { r.click_button(m, 6); }},
+    {"QuitButton", [](RulerOnScreen& r, spanbar::TForm1& m) { r.click_button(m, RulerButton::quit); }},
     {"CloseRequest",
      [](RulerOnScreen& r, spanbar::TForm1&) { window_driver::request_close(r.x, r.window); }},
     {"Sigterm", [](RulerOnScreen& r, spanbar::TForm1&) { r.process.send_signal(SIGTERM); }},

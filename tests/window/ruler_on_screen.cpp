@@ -41,15 +41,15 @@ Point RulerOnScreen::on_screen(Point client) const {
     return {now.left + client.x, now.top + client.y};
 }
 
-void RulerOnScreen::click_button(TRulerForm& mirror, int number) {
-    pointer.click(on_screen(centre_of(mirror.button(number))));
-    mirror_click(mirror, number);
+void RulerOnScreen::click_button(TRulerForm& mirror, RulerButton which) {
+    pointer.click(on_screen(centre_of(mirror.button(which))));
+    mirror_click(mirror, which);
 }
 
-void RulerOnScreen::double_click_button(TRulerForm& mirror, int number) {
-    pointer.double_click(on_screen(centre_of(mirror.button(number))));
-    mirror_click(mirror, number);
-    mirror_click(mirror, number);
+void RulerOnScreen::double_click_button(TRulerForm& mirror, RulerButton which) {
+    pointer.double_click(on_screen(centre_of(mirror.button(which))));
+    mirror_click(mirror, which);
+    mirror_click(mirror, which);
 }
 
 ::testing::AssertionResult RulerOnScreen::shows(const TForm& mirror) const {
@@ -67,8 +67,8 @@ void expect_layout_steps(RulerOnScreen& ruler, TRulerForm& mirror,
     for (const LayoutStep& step : steps) {
         ruler.click_button(mirror, step.button);
         ASSERT_EQ(Size(mirror.Width(), mirror.Height()), step.size);
-        EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << step.button;
-        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
+        EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << static_cast<int>(step.button);
+        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << static_cast<int>(step.button);
     }
 }
 

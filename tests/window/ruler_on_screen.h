@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ruler/ruler_form.h"
+#include "ruler/form/ruler_form.h"
 #include "tests/window/driver/child_process.h"
 #include "tests/window/driver/pointer.h"
 #include "tests/window/driver/x_connection.h"
@@ -51,8 +51,8 @@ public:
     Point on_screen(Point client) const;
 
     // Clicks a button of the ruler and of the mirror form alike.
-    void click_button(TRulerForm& mirror, int number);
-    void double_click_button(TRulerForm& mirror, int number);
+    void click_button(TRulerForm& mirror, RulerButton which);
+    void double_click_button(TRulerForm& mirror, RulerButton which);
 
     // Waits until the window has the mirror's size and shows its composed face.
     ::testing::AssertionResult shows(const TForm& mirror) const;
@@ -68,7 +68,7 @@ public:
 
 // A length or scale switch and the window size it must leave.
 struct LayoutStep {
-    int button;
+    RulerButton button;
     Size size;
 };
 

@@ -51,7 +51,7 @@ void expect_starts_sibling(const char* executable, const char* sibling_title, Si
     Form mirror;
     mirror.FormCreate();
     ASSERT_TRUE(ruler.shows(mirror));
-    ruler.click_button(mirror, 5);
+    ruler.click_button(mirror, RulerButton::sibling);
 
     const auto sibling = window_driver::wait_for_window_by_title(ruler.x, sibling_title);
     ASSERT_TRUE(sibling) << sibling_title << " showed no window";
@@ -94,9 +94,9 @@ TEST(SiblingStart, EachPressStartsOneMore) {
     const Point face = ruler.on_screen({60, 10});
     ruler.pointer.drag(face, {face.x - start.x + 10, face.y - start.y + 10});
     ASSERT_TRUE(ruler.stands_at({10, 10}));
-    ruler.click_button(mirror, 5);
+    ruler.click_button(mirror, RulerButton::sibling);
     ASSERT_TRUE(window_driver::wait_until([&] { return sibling_pids().size() == 1; }));
-    ruler.click_button(mirror, 5);
+    ruler.click_button(mirror, RulerButton::sibling);
     EXPECT_TRUE(window_driver::wait_until([&] { return sibling_pids().size() == 2; }));
     for (const pid_t pid : sibling_pids()) kill(pid, SIGTERM);
 }
@@ -110,7 +110,7 @@ TEST(SiblingStart, TheSiblingInheritsNoDescriptorBlockedSignalOrIgnoredSignal) {
                          {{"PROBE_REPORT", report.string()}}});
     spanbar::TForm1 mirror;
     ASSERT_TRUE(ruler.shows(mirror));
-    ruler.click_button(mirror, 5);
+    ruler.click_button(mirror, RulerButton::sibling);
 
     ASSERT_TRUE(window_driver::wait_until(
         [&] { return read_file(report).find("ignored") != std::string::npos; }))
@@ -135,8 +135,8 @@ TEST(SiblingStart, AMissingSiblingRunsNoSameNamedFileElsewhereAndLeavesTheRulerU
     spanbar::TForm1 mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     const Point start = ruler.position();
-    ruler.click_button(mirror, 5);
-    ruler.click_button(mirror, 2);
+    ruler.click_button(mirror, RulerButton::sibling);
+    ruler.click_button(mirror, RulerButton::nudge_right);
     EXPECT_TRUE(ruler.stands_at({start.x + 1, start.y}));
     EXPECT_TRUE(ruler.shows(mirror));
     // Time for a wrongly started impostor to leave its mark.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ruler/glyph_strips.h"
+#include "ruler/buttons/glyph_strips.h"
 #include "spanbar/form1.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
@@ -66,28 +66,28 @@ TEST_P(SpanbarWindow, NamesItselfForTheDesktopAndCarriesItsIcon) {
 TEST_P(SpanbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
     expect_layout_steps(ruler, mirror,
                         {
-                            {8, {745, 51}},  // lengthened numbered scale
-                            {9, {800, 59}},  // lengthened pixel scale
-                            {8, {500, 59}},  // short pixel scale
-                            {9, {579, 51}},  // back to the start
+                            {RulerButton::length, {745, 51}},  // lengthened numbered scale
+                            {RulerButton::scale, {800, 59}},  // lengthened pixel scale
+                            {RulerButton::length, {500, 59}},  // short pixel scale
+                            {RulerButton::scale, {579, 51}},  // back to the start
                         });
 }
 
 TEST_P(SpanbarWindow, NudgesMoveOnePixelPerClickAndTwoPerDoubleClick) {
     struct Nudge {
-        int button;
+        RulerButton button;
         Point step;
     };
-    const Nudge nudges[] = {{1, {-1, 0}}, {2, {1, 0}}, {3, {0, -1}}, {4, {0, 1}}};
+    const Nudge nudges[] = {{RulerButton::nudge_left, {-1, 0}}, {RulerButton::nudge_right, {1, 0}}, {RulerButton::nudge_up, {0, -1}}, {RulerButton::nudge_down, {0, 1}}};
     ASSERT_TRUE(ruler.shows(mirror));
     Point expected = ruler.position();
     for (const Nudge& nudge : nudges) {
         ruler.click_button(mirror, nudge.button);
         expected = {expected.x + nudge.step.x, expected.y + nudge.step.y};
-        EXPECT_TRUE(ruler.stands_at(expected)) << "click on BitBtn" << nudge.button;
+        EXPECT_TRUE(ruler.stands_at(expected)) << "click on BitBtn" << static_cast<int>(nudge.button);
         ruler.double_click_button(mirror, nudge.button);
         expected = {expected.x + 2 * nudge.step.x, expected.y + 2 * nudge.step.y};
-        EXPECT_TRUE(ruler.stands_at(expected)) << "double click on BitBtn" << nudge.button;
+        EXPECT_TRUE(ruler.stands_at(expected)) << "double click on BitBtn" << static_cast<int>(nudge.button);
     }
     EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
     EXPECT_TRUE(ruler.shows(mirror));
@@ -101,7 +101,7 @@ TEST_P(SpanbarWindow, AFaceDragMovesByThePointersDistanceAndNudgesStartThere) {
     ruler.pointer.drag(from, {from.x + 93, from.y - 141});
     const Point dragged{start.x + 93, start.y - 141};
     EXPECT_TRUE(ruler.stands_at(dragged));
-    ruler.click_button(mirror, 2);
+    ruler.click_button(mirror, RulerButton::nudge_right);
     EXPECT_TRUE(ruler.stands_at({dragged.x + 1, dragged.y}));
     EXPECT_TRUE(ruler.shows(mirror));
 }
@@ -130,7 +130,7 @@ TEST_P(SpanbarWindow, APressOnAButtonMovedOffBeforeTheReleaseRunsNoCommand) {
     ruler.pointer.move_to(ruler.on_screen({centre_of(*mirror.BitBtn8).x, 200}));
     ruler.pointer.release();
     // Input is taken in order: once this nudge shows, the release was handled.
-    ruler.click_button(mirror, 2);
+    ruler.click_button(mirror, RulerButton::nudge_right);
     EXPECT_TRUE(ruler.stands_at({start.x + 1, start.y}));
     EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
     EXPECT_TRUE(ruler.shows(mirror));
@@ -143,7 +143,7 @@ TEST_P(SpanbarWindow, AClickOnTheInactiveRulerActivatesItAndRunsItsCommand) {
     other.bring_to_front();
     ASSERT_TRUE(window_driver::wait_until(
         [&] { return window_driver::input_focus(ruler.x) == other.id(); }));
-    ruler.click_button(mirror, 4);
+    ruler.click_button(mirror, RulerButton::nudge_down);
     EXPECT_TRUE(ruler.stands_at({start.x, start.y + 1}));
     EXPECT_TRUE(window_driver::wait_until(
         [&] { return window_driver::input_focus(ruler.x) == ruler.window; }));

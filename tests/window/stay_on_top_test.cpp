@@ -38,7 +38,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
     const Rgb other_colour{200, 30, 90};
     const Rect over{start.left - 20, start.top - 20, start.right + 20, start.bottom + 20};
 
-    ruler.click_button(mirror, 7);
+    ruler.click_button(mirror, RulerButton::stay_on_top);
     if (GetParam()) {
         EXPECT_TRUE(window_driver::wait_until([&] { return marked_above(); }));
     }
@@ -47,7 +47,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
     EXPECT_TRUE(ruler.shows(mirror)) << "a window raised over the ruler hides it";
     EXPECT_EQ(ruler.bounds(), start);
 
-    ruler.click_button(mirror, 7);
+    ruler.click_button(mirror, RulerButton::stay_on_top);
     if (GetParam()) {
         EXPECT_TRUE(window_driver::wait_until([&] { return !marked_above(); }));
     }
@@ -63,7 +63,7 @@ TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinary
     RulerOnScreen ruler{{SPANBAR_EXECUTABLE, false}};
     spanbar::TForm1 mirror;
     ASSERT_TRUE(ruler.shows(mirror));
-    ruler.click_button(mirror, 7);
+    ruler.click_button(mirror, RulerButton::stay_on_top);
     const Rgb other_colour{30, 200, 90};
     const Rect start = ruler.bounds();
     const Rect over{start.left + 20, start.top, start.left + 120, start.bottom};  // no button there
@@ -73,7 +73,7 @@ TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinary
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&above), 1);
     // The ruler may have risen over the window while it was not yet marked;
     // a handled nudge shows it has dealt with that.
-    ruler.click_button(mirror, 4);
+    ruler.click_button(mirror, RulerButton::nudge_down);
     ASSERT_TRUE(ruler.stands_at({start.left, start.top + 1}));
     other.bring_to_front();
     const auto other_shows = [&] {
@@ -82,7 +82,7 @@ TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinary
     };
     EXPECT_TRUE(window_driver::wait_until(other_shows));
     // Input is taken in order: once this nudge shows, the raise was answered.
-    ruler.click_button(mirror, 3);
+    ruler.click_button(mirror, RulerButton::nudge_up);
     EXPECT_TRUE(ruler.stands_at({start.left, start.top}));
     EXPECT_TRUE(other_shows());
 

@@ -8,8 +8,8 @@ Point centre_of(const TBitBtn& button) {
     return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
 }
 
-void mirror_click(TRulerForm& mirror, int number) {
-    const Point at = centre_of(mirror.button(number));
+void mirror_click(TRulerForm& mirror, RulerButton which) {
+    const Point at = centre_of(mirror.button(which));
     mirror.activated();
     mirror.mouse_down(at);
     mirror.mouse_up(at);

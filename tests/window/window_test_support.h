@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "ruler/ruler_form.h"
+#include "ruler/form/ruler_form.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/x_connection.h"
 
@@ -19,7 +19,7 @@ namespace ruler::window_tests {
 
 Point centre_of(const TBitBtn& button);
 // Tells the mirror form of a click, as the ruler's window tells its own.
-void mirror_click(TRulerForm& mirror, int number);
+void mirror_click(TRulerForm& mirror, RulerButton which);
 
 // Where the window under test is on the screen, asked anew at each look.
 using WindowBounds = std::function<Rect()>;

@@ -31,41 +31,41 @@ TEST_P(SpanbarUnderWine, FaceDragMovesTheWindowAndANudgeStartsFromThere) {
     const Point moved{37, 53};
     ruler.pointer.drag(ruler.on_screen(grip), ruler.on_screen(grip) + moved);
     EXPECT_TRUE(ruler.stands_at(start + moved));
-    ruler.click_button(*mirror, 2);
+    ruler.click_button(*mirror, RulerButton::nudge_right);
     EXPECT_TRUE(ruler.stands_at(start + moved + Point{1, 0}));
     EXPECT_TRUE(ruler.shows(*mirror));
 }
 
 TEST_P(SpanbarUnderWine, NudgesMoveOnePixelAndADoubleClickTwo) {
     struct Nudge {
-        int button;
+        RulerButton button;
         Point by;
     };
-    const Nudge nudges[] = {{1, {-1, 0}}, {2, {1, 0}}, {3, {0, -1}}, {4, {0, 1}}};
+    const Nudge nudges[] = {{RulerButton::nudge_left, {-1, 0}}, {RulerButton::nudge_right, {1, 0}}, {RulerButton::nudge_up, {0, -1}}, {RulerButton::nudge_down, {0, 1}}};
     ASSERT_TRUE(ruler.shows(*mirror));
     Point expected = position();
     for (const Nudge& nudge : nudges) {
         ruler.click_button(*mirror, nudge.button);
         expected = expected + nudge.by;
-        EXPECT_TRUE(ruler.stands_at(expected)) << "BitBtn" << nudge.button;
+        EXPECT_TRUE(ruler.stands_at(expected)) << "BitBtn" << static_cast<int>(nudge.button);
     }
-    ruler.pointer.double_click(ruler.on_screen(centre_of(mirror->button(4))));
+    ruler.pointer.double_click(ruler.on_screen(centre_of(mirror->button(RulerButton::nudge_down))));
     EXPECT_TRUE(ruler.stands_at(expected + Point{0, 2})) << "double click on BitBtn4";
 }
 
 TEST_P(SpanbarUnderWine, LengthAndScaleSwitchesResizeWithLeftAndTopKept) {
     struct Step {
-        int button;
+        RulerButton button;
         Size size;
     };
-    const Step steps[] = {{8, {745, 51}}, {9, {800, 59}}, {8, {500, 59}}, {9, {579, 51}}};
+    const Step steps[] = {{RulerButton::length, {745, 51}}, {RulerButton::scale, {800, 59}}, {RulerButton::length, {500, 59}}, {RulerButton::scale, {579, 51}}};
     ASSERT_TRUE(ruler.shows(*mirror));
     const Point start = position();
     for (const Step& step : steps) {
         ruler.click_button(*mirror, step.button);
         ASSERT_EQ(Size(mirror->Width(), mirror->Height()), step.size);
-        EXPECT_TRUE(ruler.shows(*mirror)) << "after BitBtn" << step.button;
-        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << step.button;
+        EXPECT_TRUE(ruler.shows(*mirror)) << "after BitBtn" << static_cast<int>(step.button);
+        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << static_cast<int>(step.button);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_P(SpanbarUnderWine, StayOnTopSwitchMovesTheWindowBetweenBandsInPlace) {
     ASSERT_TRUE(ruler.shows(*mirror));
     const Rect start = ruler.bounds();
     for (const char* topmost : {"1", "0", "1"}) {
-        ruler.click_button(*mirror, 7);
+        ruler.click_button(*mirror, RulerButton::stay_on_top);
         EXPECT_TRUE(window_driver::wait_until([&] { return ruler.facts()["topmost"] == topmost; },
                                               std::chrono::seconds(60)))
             << "topmost should be " << topmost;

@@ -19,7 +19,7 @@ struct Ending {
 };
 
 const Ending endings[] = {
-    {"QuitButton", [](RulerUnderWine& r, TRulerForm& m) { r.click_button(m, 6); }},
+    {"QuitButton", [](RulerUnderWine& r, TRulerForm& m) { r.click_button(m, RulerButton::quit); }},
     {"CloseMessageToTheRuler",
      [](RulerUnderWine& r, TRulerForm&) { ASSERT_TRUE(r.probe({"close", "Spanbar", "ruler"})); }},
     {"CloseMessageToTheTaskbarWindow",

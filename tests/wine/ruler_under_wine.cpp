@@ -140,9 +140,9 @@ std::optional<Window> RulerUnderWine::x_window() const {
     });
 }
 
-void RulerUnderWine::click_button(TRulerForm& mirror, int number) {
-    pointer.click(on_screen(centre_of(mirror.button(number))));
-    window_tests::mirror_click(mirror, number);
+void RulerUnderWine::click_button(TRulerForm& mirror, RulerButton which) {
+    pointer.click(on_screen(centre_of(mirror.button(which))));
+    window_tests::mirror_click(mirror, which);
 }
 
 ::testing::AssertionResult RulerUnderWine::shows(const TForm& mirror) const {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ruler/ruler_form.h"
+#include "ruler/form/ruler_form.h"
 #include "ruler/system_colors.h"
 #include "tests/window/driver/child_process.h"
 #include "tests/window/driver/pointer.h"
@@ -63,7 +63,7 @@ public:
     std::optional<Window> x_window() const;
 
     // Clicks a button of the ruler and of the mirror form alike.
-    void click_button(TRulerForm& mirror, int number);
+    void click_button(TRulerForm& mirror, RulerButton which);
     // Waits until the window has the mirror's size and shows its face composed
     // with the colours Wine reports.
     ::testing::AssertionResult shows(const TForm& mirror) const;

@@ -39,7 +39,7 @@ TEST_P(SiblingUnderWine, StartsTheOneBesideItNotOneInTheWorkingFolder) {
     ASSERT_TRUE(ruler.shows(*mirror));
     const Rect before = ruler.bounds();
 
-    ruler.click_button(*mirror, 5);
+    ruler.click_button(*mirror, RulerButton::sibling);
     const Rect expected = Rect::at(centred(*sibling_mirror, test_screen),
                                    {sibling_mirror->Width(), sibling_mirror->Height()});
     const std::string wanted = std::to_string(expected.left) + " " + std::to_string(expected.top) +

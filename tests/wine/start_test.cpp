@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "ruler/glyph_strips.h"
+#include "ruler/buttons/glyph_strips.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/wine/mirrors.h"
 #include "tests/wine/ruler_under_wine.h"

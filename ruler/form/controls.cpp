@@ -1,0 +1,56 @@
+#include "ruler/form/controls.h"
+
+#include <utility>
+
+#include "ruler/form/form.h"
+
+namespace ruler {
+
+TControl::TControl(TForm& owner, std::string name, Rect bounds)
+    : owner_(owner), name_(std::move(name)), bounds_(bounds) {}
+
+void TControl::SetLeft(int left) {
+    set_bounds(Rect::at({left, bounds_.top}, {Width(), Height()}));
+}
+
+void TControl::SetTop(int top) {
+    set_bounds(Rect::at({bounds_.left, top}, {Width(), Height()}));
+}
+
+void TControl::SetHeight(int height) {
+    set_bounds(Rect::at({bounds_.left, bounds_.top}, {Width(), height}));
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    owner_.invalidate();
+}
+
+void TControl::set_bounds(Rect bounds) {
+    if (bounds_ == bounds) return;
+    bounds_ = bounds;
+    owner_.invalidate();
+}
+
+TImage::TImage(TForm& owner, std::string name, Rect bounds, Bitmap picture)
+    : TControl(owner, std::move(name), bounds), picture_(std::move(picture)) {}
+
+TBitBtn::TBitBtn(TForm& owner, std::string name, Point at, Bitmap glyph, std::string hint)
+    : TControl(owner, std::move(name), Rect::at(at, tool_button_size)),
+      hint_(std::move(hint)),
+      glyph_(std::move(glyph)) {}
+
+void TBitBtn::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    owner_.button_enabled_changed(*this);
+}
+
+void TBitBtn::SetLayout(TButtonLayout layout) {
+    if (layout_ == layout) return;
+    layout_ = layout;
+    owner_.invalidate();
+}
+
+}  // namespace ruler

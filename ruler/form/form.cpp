@@ -1,0 +1,185 @@
+#include "ruler/form/form.h"
+
+#include <utility>
+
+namespace ruler {
+
+TForm::TForm(Size client_size, Bitmap icon) : size_(client_size), icon_(std::move(icon)) {}
+
+TForm::~TForm() = default;
+
+int TForm::Left() const { return window_ ? window_->position().x : position_.x; }
+
+int TForm::Top() const { return window_ ? window_->position().y : position_.y; }
+
+void TForm::SetLeft(int left) {
+    position_ = {left, Top()};
+    if (window_) window_->move_to(position_);
+}
+
+void TForm::SetTop(int top) {
+    position_ = {Left(), top};
+    if (window_) window_->move_to(position_);
+}
+
+void TForm::SetWidth(int width) {
+    if (size_.width == width) return;
+    size_.width = width;
+    if (window_) window_->resize(size_);
+    invalidate();
+}
+
+void TForm::SetHeight(int height) {
+    if (size_.height == height) return;
+    size_.height = height;
+    if (window_) window_->resize(size_);
+    invalidate();
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    if (form_style_ == style) return;
+    form_style_ = style;
+    if (window_) window_->set_stay_on_top(style == TFormStyle::fsStayOnTop);
+}
+
+void TForm::attach(NativeWindow& window) {
+    window_ = &window;
+    window_->move_to(position_);
+    window_->resize(size_);
+}
+
+void TForm::Close() {
+    if (window_) window_->close();
+}
+
+TImage& TForm::add_image(std::string name, Rect bounds, Bitmap picture) {
+    auto image = std::make_unique<TImage>(*this, std::move(name), bounds, std::move(picture));
+    TImage& ref = *image;
+    controls_.push_back(std::move(image));
+    images_.push_back(&ref);
+    return ref;
+}
+
+TBitBtn& TForm::add_button(std::string name, Point at, Bitmap glyph, std::string hint) {
+    auto button =
+        std::make_unique<TBitBtn>(*this, std::move(name), at, std::move(glyph), std::move(hint));
+    TBitBtn& ref = *button;
+    controls_.push_back(std::move(button));
+    buttons_.push_back(&ref);
+    return ref;
+}
+
+void TForm::invalidate() {
+    if (window_) window_->invalidate();
+}
+
+// Disabling the current control hands the focus to the form itself, which runs
+// the button's exit rule before its window is disabled; an exit rule that
+// re-enabled the button thus keeps its window enabled throughout.
+void TForm::button_enabled_changed(TBitBtn& button) {
+    if (!button.enabled_ && current_control_ == &button) {
+        current_control_ = nullptr;
+        if (active_) move_focus(nullptr);
+    }
+    button.window_enabled_ = button.enabled_;
+    if (!button.window_enabled_ && captured_ == &button) {
+        captured_ = nullptr;
+        button.captured_ = false;
+    }
+    invalidate();
+}
+
+void TForm::move_focus(TBitBtn* to) {
+    TBitBtn* from = focused_control_;
+    if (from == to) return;
+    focused_control_ = to;
+    invalidate();
+    if (from && from->OnExit) from->OnExit();
+}
+
+void TForm::activated() {
+    if (active_) return;
+    active_ = true;
+    invalidate();
+    move_focus(current_control_);
+}
+
+// Leaving for another program runs no exit rule: the focus is remembered.
+void TForm::deactivated() {
+    if (!active_) return;
+    active_ = false;
+    if (captured_) {
+        captured_->captured_ = false;
+        captured_ = nullptr;
+    }
+    invalidate();
+}
+
+TBitBtn* TForm::button_at(Point client) const {
+    for (TBitBtn* button : buttons_) {
+        if (button->Visible() && button->window_enabled_ && button->BoundsRect().contains(client)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+HitArea TForm::WMNCHitTest(Point client) const {
+    return button_at(client) ? HitArea::button : HitArea::face;
+}
+
+void TForm::mouse_down(Point client) {
+    TBitBtn* button = button_at(client);
+    if (!button) return;
+    activated();
+    if (focused_control_ != button) {
+        current_control_ = button;
+        move_focus(button);
+    }
+    if (focused_control_ != button || !button->window_enabled_) return;
+    captured_ = button;
+    button->captured_ = true;
+    button->pointer_inside_ = true;
+    invalidate();
+}
+
+void TForm::mouse_move(Point client) {
+    if (!captured_) return;
+    const bool inside = captured_->BoundsRect().contains(client);
+    if (inside == captured_->pointer_inside_) return;
+    captured_->pointer_inside_ = inside;
+    invalidate();
+}
+
+void TForm::mouse_up(Point client) {
+    TBitBtn* button = captured_;
+    if (!button) return;
+    captured_ = nullptr;
+    button->captured_ = false;
+    invalidate();
+    if (button->BoundsRect().contains(client) && button->OnClick) button->OnClick();
+}
+
+void TForm::paint(Bitmap& canvas, const SystemColors& colors) const {
+    const Rect client{0, 0, size_.width, size_.height};
+    canvas.fill(client, colors.face);
+    for (const TImage* image : images_) {
+        if (!image->Visible()) continue;
+        canvas.blit(image->Picture(), {image->Left(), image->Top()},
+                    image->BoundsRect().intersect(client));
+    }
+    for (const TBitBtn* button : buttons_) {
+        if (!button->Visible()) continue;
+        const ButtonLook look{button->enabled_, button->shows_pressed(),
+                              focused_control() == button, button->layout_};
+        paint_tool_button(canvas, {button->Left(), button->Top()}, button->glyph_, look, colors);
+    }
+}
+
+Bitmap TForm::compose(const SystemColors& colors) const {
+    Bitmap canvas(size_.width, size_.height);
+    paint(canvas, colors);
+    return canvas;
+}
+
+}  // namespace ruler
