@@ -88,9 +88,10 @@ TEST(LostXServer, EndsWithOneLineAndExitCodeOne) {
 // A display number whose server socket does not exist.
 std::string unused_display() {
     for (int number = 900;; ++number) {
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
-            !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
-            return ":" + std::to_string(number);
+        const std::string n = std::to_string(number);
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + n) &&
+            !std::filesystem::exists("/tmp/.X" + n + "-lock")) {
+            return ":" + n;
         }
     }
 }

@@ -22,7 +22,9 @@ struct ImageDeleter {
 };
 
 std::string describe(ruler::Rgb c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    std::string text = "(";
+    text += std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    return text;
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ XServer::XServer(XServerOptions options) {
     try {
         server_ = std::make_unique<ChildProcess>(launch);
         close(pipe_ends[1]);
-        display_ = ":" + read_display_number(pipe_ends[0], *server_);
+        // Built by parts: GCC 12 warns falsely about a literal joined to a string here.
+        display_.assign(1, ':');
+        display_.append(read_display_number(pipe_ends[0], *server_));
     } catch (...) {
         close(pipe_ends[0]);
         throw;
