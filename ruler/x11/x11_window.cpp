@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "ruler/executable_path.h"
-
 #include "ruler/x11/sibling_launcher.h"
 #include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
@@ -19,14 +18,12 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     attributes.border_pixel = 0;
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
-    attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask |
-                            ButtonPressMask | ButtonReleaseMask | ButtonMotionMask |
-                            VisibilityChangeMask;
-    return XCreateWindow(display, DefaultRootWindow(display), 0, 0,
-                         static_cast<unsigned>(size.width), static_cast<unsigned>(size.height), 0,
-                         visual.depth, InputOutput, visual.visual,
-                         CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask,
-                         &attributes);
+    attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | ButtonPressMask |
+                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask;
+    return XCreateWindow(
+        display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
+        static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,
+        CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask, &attributes);
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ X11Window::X11Window(Display* display, const Atoms& atoms, const TrueColorVisual
 }
 
 X11Window::~X11Window() {
-    XDestroyWindow(display_, window_);
+    if (!destroyed_) XDestroyWindow(display_, window_);
     XFlush(display_);
 }
 

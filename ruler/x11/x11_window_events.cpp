@@ -1,8 +1,7 @@
 // What the X server tells the ruler window, translated for the window's client.
-#include "ruler/x11/x11_window.h"
 #include "ruler/x11/top_band.h"
-
 #include "ruler/x11/window_manager.h"
+#include "ruler/x11/x11_window.h"
 #include "ruler/x11/x_errors.h"
 
 namespace ruler::x11 {
@@ -29,6 +28,9 @@ void X11Window::handle(const XEvent& event) {
             break;
         case UnmapNotify:
             mapped_ = false;
+            break;
+        case DestroyNotify:
+            on_destroyed(event.xdestroywindow);
             break;
         case FocusIn:
             on_focus_in(event.xfocus);
@@ -176,6 +178,15 @@ void X11Window::on_visibility(const XVisibilityEvent& event) {
 void X11Window::keep_above_ordinary_windows() {
     if (!on_top_ || window_manager_does(atoms_.NET_WM_STATE_ABOVE)) return;
     if (covered_by_ordinary_window(display_, atoms_, window_)) XRaiseWindow(display_, window_);
+}
+
+// Some desktop tools destroy windows they do not own: the ruler then ends as
+// if it were closed, and never touches the window again.
+void X11Window::on_destroyed(const XDestroyWindowEvent& event) {
+    if (event.window != window_) return;
+    destroyed_ = true;
+    mapped_ = false;
+    client_.close_requested();
 }
 
 void X11Window::on_client_message(const XClientMessageEvent& event) {
