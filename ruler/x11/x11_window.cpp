@@ -113,6 +113,8 @@ void X11Window::request_focus(Time time) {
                                {1, static_cast<long>(time), 0, 0, 0});
         return;
     }
+    // As on Windows, the window the user turns to also comes forward in its band.
+    raise_above_ordinary_windows(display_, atoms_, window_);
     XErrorTrap trap(display_);
     XSetInputFocus(display_, window_, RevertToParent, time);
 }
