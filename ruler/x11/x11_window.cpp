@@ -49,7 +49,7 @@ X11Window::~X11Window() {
 }
 
 void X11Window::move_to(Point top_left) {
-    tracker_.requested(top_left);
+    tracker_.requested(top_left, NextRequest(display_));
     if (shown_) XMoveWindow(display_, window_, top_left.x, top_left.y);
 }
 
@@ -58,6 +58,8 @@ void X11Window::resize(Size size) {
     // The window manager holds a resize to the size hints: they go first.
     set_size_hints(display_, window_, bounds());
     if (shown_) {
+        // A window manager answers it like a move.
+        tracker_.requested(tracker_.position(), NextRequest(display_));
         XResizeWindow(display_, window_, static_cast<unsigned>(size.width),
                       static_cast<unsigned>(size.height));
     }
@@ -84,8 +86,8 @@ void X11Window::set_stay_on_top(bool on_top) {
 void X11Window::show() {
     const Point at = tracker_.position();
     tracker_.forget_requests();
-    tracker_.requested(at);
     set_size_hints(display_, window_, bounds());
+    tracker_.requested(at, NextRequest(display_));
     XMoveResizeWindow(display_, window_, at.x, at.y, static_cast<unsigned>(size_.width),
                       static_cast<unsigned>(size_.height));
     XMapWindow(display_, window_);

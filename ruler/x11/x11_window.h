@@ -58,7 +58,8 @@ private:
     void keep_above_ordinary_windows();
     void on_client_message(const XClientMessageEvent& event);
 
-    void start_face_drag();
+    // `pointer`: where the first motion took it, in root coordinates.
+    void start_face_drag(Point pointer);
     void end_face_drag(Point pointer);
     Point dragged_position(Point pointer) const;
     void request_focus(Time time);

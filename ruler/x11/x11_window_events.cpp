@@ -64,7 +64,10 @@ void X11Window::on_configure(const XConfigureEvent& event) {
     if (event.window != window_) return;
     Point at{event.x, event.y};
     const Window root = DefaultRootWindow(display_);
+    using Source = PositionTracker::Source;
+    Source source = event.send_event ? Source::window_manager : Source::server;
     if (!event.send_event && parent_ != root) {
+        source = Source::frame;
         Window child = None;
         XErrorTrap trap(display_);
         if (!XTranslateCoordinates(display_, window_, root, 0, 0, &at.x, &at.y, &child) ||
@@ -72,7 +75,7 @@ void X11Window::on_configure(const XConfigureEvent& event) {
             return;
         }
     }
-    tracker_.reported(at);
+    tracker_.reported(at, event.serial, source);
 }
 
 // Grabs move the focus only for their duration; the pointer's own focus
@@ -123,48 +126,13 @@ void X11Window::on_motion(const XMotionEvent& event) {
         client_.mouse_move({event.x, event.y});
         return;
     }
-    if (face_press_->mover == FacePress::Mover::nobody_yet) start_face_drag();
-    if (face_press_->mover != FacePress::Mover::program) return;
+    if (face_press_->mover == FacePress::Mover::nobody_yet) {
+        start_face_drag({event.x_root, event.y_root});
+    }
+    // The drag may have ended within its start.
+    if (!face_press_ || face_press_->mover != FacePress::Mover::program) return;
     const Point to = dragged_position({event.x_root, event.y_root});
     if (to != tracker_.position()) move_to(to);
-}
-
-// Handed over only once the pointer moves: a window manager told of a drag
-// whose button is already up would move the window until the next click.
-void X11Window::start_face_drag() {
-    if (!window_manager_does(atoms_.NET_WM_MOVERESIZE)) {
-        // The press's implicit grab keeps the motion coming until the release.
-        face_press_->mover = FacePress::Mover::program;
-        return;
-    }
-    face_press_->mover = FacePress::Mover::window_manager;
-    // The manager cannot grab the pointer while our press still holds it.
-    XUngrabPointer(display_, CurrentTime);
-    constexpr long move = 8;
-    constexpr long from_program = 1;
-    send_to_window_manager(
-        display_, window_, atoms_.NET_WM_MOVERESIZE,
-        {face_press_->pointer_start.x, face_press_->pointer_start.y, move, Button1, from_program});
-}
-
-// A release that reaches us after the hand-over came before the window
-// manager grabbed the pointer: its move is cancelled and done here instead.
-void X11Window::end_face_drag(Point pointer) {
-    if (face_press_->mover == FacePress::Mover::window_manager) {
-        constexpr long cancel = 11;
-        send_to_window_manager(display_, window_, atoms_.NET_WM_MOVERESIZE,
-                               {pointer.x, pointer.y, cancel, Button1, 1});
-    }
-    const Point to = dragged_position(pointer);
-    if (face_press_->mover != FacePress::Mover::nobody_yet && to != tracker_.position()) {
-        move_to(to);
-    }
-    face_press_.reset();
-}
-
-Point X11Window::dragged_position(Point pointer) const {
-    return {face_press_->window_start.x + pointer.x - face_press_->pointer_start.x,
-            face_press_->window_start.y + pointer.y - face_press_->pointer_start.y};
 }
 
 // Without a window manager to keep it in the band above the others, the
