@@ -211,9 +211,14 @@ private:
     // A drag that keeps the whole window on the screen, glided or in one motion.
     bool drag(bool one_motion) {
         const Point before = settled();
-        const Rect now = bounds();
-        const Point target{pick(0, test_screen.width - now.width()),
-                           pick(0, test_screen.height - now.height())};
+        // Room for the largest row: a window manager pushes a window that grows
+        // past the screen's edge back onto it.
+        Size room;
+        for (const Size row : program_.rows) {
+            room = {std::max(room.width, row.width), std::max(room.height, row.height)};
+        }
+        const Point target{pick(0, test_screen.width - room.width),
+                           pick(0, test_screen.height - room.height)};
         const Point from = on_screen(face_point());
         const Point to{from.x + target.x - before.x, from.y + target.y - before.y};
         if (one_motion) {
