@@ -1,24 +1,28 @@
 #include "ruler/x11/position_tracker.h"
 
-#include <algorithm>
-
 namespace ruler::x11 {
 
-void PositionTracker::requested(Point top_left) {
+void PositionTracker::requested(Point top_left, unsigned long serial) {
     position_ = top_left;
-    pending_.push_back(top_left);
+    pending_.push_back(serial);
 }
 
-// Answers come in the order of the requests. A position no pending request
-// asked for, while some are pending, is older news than those requests.
-void PositionTracker::reported(Point top_left) {
-    if (pending_.empty()) {
-        position_ = top_left;
-        return;
+// A window manager may place a window elsewhere than asked, so an answer is
+// known by its order, never by the position it gives.
+void PositionTracker::reported(Point top_left, unsigned long serial, Source source) {
+    // Made before the server saw any of our pending requests: older news.
+    if (!pending_.empty() && pending_.front() > serial) return;
+    switch (source) {
+        case Source::server:
+            while (!pending_.empty() && pending_.front() <= serial) pending_.pop_front();
+            break;
+        case Source::window_manager:
+            if (!pending_.empty()) pending_.pop_front();
+            break;
+        case Source::frame:
+            break;
     }
-    const auto answered = std::find(pending_.begin(), pending_.end(), top_left);
-    if (answered == pending_.end()) return;
-    pending_.erase(pending_.begin(), answered + 1);
+    if (pending_.empty()) position_ = top_left;
 }
 
 void PositionTracker::forget_requests() { pending_.clear(); }

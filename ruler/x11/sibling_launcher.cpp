@@ -19,7 +19,9 @@ void start_program(const std::string& path) {
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // Its own session: a Ctrl-C or a closed terminal meant for us never reaches it.
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     pid_t child = 0;
     // Like the shell on Windows, a failed start is not the ruler's business.

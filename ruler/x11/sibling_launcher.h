@@ -5,7 +5,8 @@
 
 namespace ruler::x11 {
 
-// Starts the program without waiting; nothing happens when it is not there.
+// Starts the program without waiting, in a session of its own; nothing happens
+// when it is not there.
 // It inherits none of our descriptors beyond the standard three, no blocked
 // signal and no changed signal disposition. SignalEvents reaps it.
 void start_program(const std::string& path);

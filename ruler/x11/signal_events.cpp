@@ -16,6 +16,7 @@ namespace {
 sigset_t handled_signals() {
     sigset_t set;
     sigemptyset(&set);
+    sigaddset(&set, SIGHUP);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGCHLD);
@@ -41,7 +42,8 @@ bool SignalEvents::take() {
     bool end = false;
     signalfd_siginfo info{};
     while (read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-        if (info.ssi_signo == SIGINT || info.ssi_signo == SIGTERM) end = true;
+        // A closed terminal ends the ruler as quietly as a request to end.
+        if (info.ssi_signo != SIGCHLD) end = true;
     }
     // Signals of several children may have merged into one.
     while (waitpid(-1, nullptr, WNOHANG) > 0) {

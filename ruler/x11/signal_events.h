@@ -1,12 +1,12 @@
-// SIGINT, SIGTERM and SIGCHLD as a descriptor the main loop polls, so nothing
-// runs inside a signal handler.
+// SIGHUP, SIGINT, SIGTERM and SIGCHLD as a descriptor the main loop polls, so
+// nothing runs inside a signal handler.
 #pragma once
 
 namespace ruler::x11 {
 
 class SignalEvents {
 public:
-    // Blocks the three signals and opens a close-on-exec signalfd for them.
+    // Blocks the four signals and opens a close-on-exec signalfd for them.
     SignalEvents();
     ~SignalEvents();
     SignalEvents(const SignalEvents&) = delete;

@@ -41,6 +41,31 @@ Rect viewable_bounds(Display* display, Window window) {
     return Rect::at({attributes.x, attributes.y}, {attributes.width, attributes.height});
 }
 
+// The highest viewable window over part of `window` that is not marked on top; None if none.
+Window highest_ordinary_cover(Display* display, const Atoms& atoms, Window window) {
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        return None;
+    }
+    // Children come bottom first: only those after ours lie over it.
+    const Window* first = children;
+    const Window* end = first + count;
+    const Window* ours = std::find(first, end, window);
+    const Rect own = viewable_bounds(display, window);
+    Window cover = None;
+    for (const Window* above = ours == end ? end : ours + 1; above != end; ++above) {
+        if (!own.intersect(viewable_bounds(display, *above)).empty() &&
+            !marked_on_top(display, atoms, *above)) {
+            cover = *above;
+        }
+    }
+    if (children) XFree(children);
+    return cover;
+}
+
 }  // namespace
 
 void mark_on_top(Display* display, const Atoms& atoms, Window window, bool on_top) {
@@ -53,25 +78,17 @@ void mark_on_top(Display* display, const Atoms& atoms, Window window, bool on_to
 }
 
 bool covered_by_ordinary_window(Display* display, const Atoms& atoms, Window window) {
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        return false;
-    }
-    // Children come bottom first: only those after ours lie over it.
-    const Window* first = children;
-    const Window* end = first + count;
-    const Window* ours = std::find(first, end, window);
-    const Rect own = viewable_bounds(display, window);
-    bool covered = false;
-    for (const Window* above = ours == end ? end : ours + 1; above != end && !covered; ++above) {
-        covered = !own.intersect(viewable_bounds(display, *above)).empty() &&
-                  !marked_on_top(display, atoms, *above);
-    }
-    if (children) XFree(children);
-    return covered;
+    return highest_ordinary_cover(display, atoms, window) != None;
+}
+
+void raise_above_ordinary_windows(Display* display, const Atoms& atoms, Window window) {
+    const Window cover = highest_ordinary_cover(display, atoms, window);
+    if (cover == None) return;
+    XWindowChanges changes{};
+    changes.sibling = cover;
+    changes.stack_mode = Above;
+    XErrorTrap trap(display);  // the cover may be gone by now
+    XConfigureWindow(display, window, CWSibling | CWStackMode, &changes);
 }
 
 }  // namespace ruler::x11

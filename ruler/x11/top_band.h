@@ -15,4 +15,8 @@ void mark_on_top(Display* display, const Atoms& atoms, Window window, bool on_to
 // `window`, a direct child of the root.
 bool covered_by_ordinary_window(Display* display, const Atoms& atoms, Window window);
 
+// Raises `window`, a direct child of the root, over every ordinary window that
+// covers part of it, staying below windows marked on top.
+void raise_above_ordinary_windows(Display* display, const Atoms& atoms, Window window);
+
 }  // namespace ruler::x11

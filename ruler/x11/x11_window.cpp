@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "ruler/executable_path.h"
-
 #include "ruler/x11/sibling_launcher.h"
 #include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
@@ -19,14 +18,12 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     attributes.border_pixel = 0;
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
-    attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask |
-                            ButtonPressMask | ButtonReleaseMask | ButtonMotionMask |
-                            VisibilityChangeMask;
-    return XCreateWindow(display, DefaultRootWindow(display), 0, 0,
-                         static_cast<unsigned>(size.width), static_cast<unsigned>(size.height), 0,
-                         visual.depth, InputOutput, visual.visual,
-                         CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask,
-                         &attributes);
+    attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | ButtonPressMask |
+                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask;
+    return XCreateWindow(
+        display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
+        static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,
+        CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask, &attributes);
 }
 
 }  // namespace
@@ -47,12 +44,12 @@ X11Window::X11Window(Display* display, const Atoms& atoms, const TrueColorVisual
 }
 
 X11Window::~X11Window() {
-    XDestroyWindow(display_, window_);
+    if (!destroyed_) XDestroyWindow(display_, window_);
     XFlush(display_);
 }
 
 void X11Window::move_to(Point top_left) {
-    tracker_.requested(top_left);
+    tracker_.requested(top_left, NextRequest(display_));
     if (shown_) XMoveWindow(display_, window_, top_left.x, top_left.y);
 }
 
@@ -61,6 +58,8 @@ void X11Window::resize(Size size) {
     // The window manager holds a resize to the size hints: they go first.
     set_size_hints(display_, window_, bounds());
     if (shown_) {
+        // A window manager answers it like a move.
+        tracker_.requested(tracker_.position(), NextRequest(display_));
         XResizeWindow(display_, window_, static_cast<unsigned>(size.width),
                       static_cast<unsigned>(size.height));
     }
@@ -87,8 +86,8 @@ void X11Window::set_stay_on_top(bool on_top) {
 void X11Window::show() {
     const Point at = tracker_.position();
     tracker_.forget_requests();
-    tracker_.requested(at);
     set_size_hints(display_, window_, bounds());
+    tracker_.requested(at, NextRequest(display_));
     XMoveResizeWindow(display_, window_, at.x, at.y, static_cast<unsigned>(size_.width),
                       static_cast<unsigned>(size_.height));
     XMapWindow(display_, window_);
@@ -116,6 +115,8 @@ void X11Window::request_focus(Time time) {
                                {1, static_cast<long>(time), 0, 0, 0});
         return;
     }
+    // As on Windows, the window the user turns to also comes forward in its band.
+    raise_above_ordinary_windows(display_, atoms_, window_);
     XErrorTrap trap(display_);
     XSetInputFocus(display_, window_, RevertToParent, time);
 }

@@ -18,8 +18,8 @@ namespace ruler::x11 {
 
 class X11Window : public NativeWindow {
 public:
-    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual, WindowClient& client,
-              const ProgramIdentity& identity, std::string own_executable);
+    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual,
+              WindowClient& client, const ProgramIdentity& identity, std::string own_executable);
     ~X11Window() override;
 
     Point position() const override { return tracker_.position(); }
@@ -54,10 +54,12 @@ private:
     void on_button_release(const XButtonEvent& event);
     void on_motion(const XMotionEvent& event);
     void on_visibility(const XVisibilityEvent& event);
+    void on_destroyed(const XDestroyWindowEvent& event);
     void keep_above_ordinary_windows();
     void on_client_message(const XClientMessageEvent& event);
 
-    void start_face_drag();
+    // `pointer`: where the first motion took it, in root coordinates.
+    void start_face_drag(Point pointer);
     void end_face_drag(Point pointer);
     Point dragged_position(Point pointer) const;
     void request_focus(Time time);
@@ -80,6 +82,7 @@ private:
     bool on_top_ = false;
     bool dirty_ = true;
     bool closed_ = false;
+    bool destroyed_ = false;  // by another client
 };
 
 }  // namespace ruler::x11

@@ -1,8 +1,7 @@
 // What the X server tells the ruler window, translated for the window's client.
-#include "ruler/x11/x11_window.h"
 #include "ruler/x11/top_band.h"
-
 #include "ruler/x11/window_manager.h"
+#include "ruler/x11/x11_window.h"
 #include "ruler/x11/x_errors.h"
 
 namespace ruler::x11 {
@@ -29,6 +28,9 @@ void X11Window::handle(const XEvent& event) {
             break;
         case UnmapNotify:
             mapped_ = false;
+            break;
+        case DestroyNotify:
+            on_destroyed(event.xdestroywindow);
             break;
         case FocusIn:
             on_focus_in(event.xfocus);
@@ -62,7 +64,10 @@ void X11Window::on_configure(const XConfigureEvent& event) {
     if (event.window != window_) return;
     Point at{event.x, event.y};
     const Window root = DefaultRootWindow(display_);
+    using Source = PositionTracker::Source;
+    Source source = event.send_event ? Source::window_manager : Source::server;
     if (!event.send_event && parent_ != root) {
+        source = Source::frame;
         Window child = None;
         XErrorTrap trap(display_);
         if (!XTranslateCoordinates(display_, window_, root, 0, 0, &at.x, &at.y, &child) ||
@@ -70,7 +75,7 @@ void X11Window::on_configure(const XConfigureEvent& event) {
             return;
         }
     }
-    tracker_.reported(at);
+    tracker_.reported(at, event.serial, source);
 }
 
 // Grabs move the focus only for their duration; the pointer's own focus
@@ -121,48 +126,13 @@ void X11Window::on_motion(const XMotionEvent& event) {
         client_.mouse_move({event.x, event.y});
         return;
     }
-    if (face_press_->mover == FacePress::Mover::nobody_yet) start_face_drag();
-    if (face_press_->mover != FacePress::Mover::program) return;
+    if (face_press_->mover == FacePress::Mover::nobody_yet) {
+        start_face_drag({event.x_root, event.y_root});
+    }
+    // The drag may have ended within its start.
+    if (!face_press_ || face_press_->mover != FacePress::Mover::program) return;
     const Point to = dragged_position({event.x_root, event.y_root});
     if (to != tracker_.position()) move_to(to);
-}
-
-// Handed over only once the pointer moves: a window manager told of a drag
-// whose button is already up would move the window until the next click.
-void X11Window::start_face_drag() {
-    if (!window_manager_does(atoms_.NET_WM_MOVERESIZE)) {
-        // The press's implicit grab keeps the motion coming until the release.
-        face_press_->mover = FacePress::Mover::program;
-        return;
-    }
-    face_press_->mover = FacePress::Mover::window_manager;
-    // The manager cannot grab the pointer while our press still holds it.
-    XUngrabPointer(display_, CurrentTime);
-    constexpr long move = 8;
-    constexpr long from_program = 1;
-    send_to_window_manager(
-        display_, window_, atoms_.NET_WM_MOVERESIZE,
-        {face_press_->pointer_start.x, face_press_->pointer_start.y, move, Button1, from_program});
-}
-
-// A release that reaches us after the hand-over came before the window
-// manager grabbed the pointer: its move is cancelled and done here instead.
-void X11Window::end_face_drag(Point pointer) {
-    if (face_press_->mover == FacePress::Mover::window_manager) {
-        constexpr long cancel = 11;
-        send_to_window_manager(display_, window_, atoms_.NET_WM_MOVERESIZE,
-                               {pointer.x, pointer.y, cancel, Button1, 1});
-    }
-    const Point to = dragged_position(pointer);
-    if (face_press_->mover != FacePress::Mover::nobody_yet && to != tracker_.position()) {
-        move_to(to);
-    }
-    face_press_.reset();
-}
-
-Point X11Window::dragged_position(Point pointer) const {
-    return {face_press_->window_start.x + pointer.x - face_press_->pointer_start.x,
-            face_press_->window_start.y + pointer.y - face_press_->pointer_start.y};
 }
 
 // Without a window manager to keep it in the band above the others, the
@@ -176,6 +146,15 @@ void X11Window::on_visibility(const XVisibilityEvent& event) {
 void X11Window::keep_above_ordinary_windows() {
     if (!on_top_ || window_manager_does(atoms_.NET_WM_STATE_ABOVE)) return;
     if (covered_by_ordinary_window(display_, atoms_, window_)) XRaiseWindow(display_, window_);
+}
+
+// Some desktop tools destroy windows they do not own: the ruler then ends as
+// if it were closed, and never touches the window again.
+void X11Window::on_destroyed(const XDestroyWindowEvent& event) {
+    if (event.window != window_) return;
+    destroyed_ = true;
+    mapped_ = false;
+    client_.close_requested();
 }
 
 void X11Window::on_client_message(const XClientMessageEvent& event) {

@@ -1,5 +1,5 @@
-// Every way a ruler ends: its quit button, a close request, signals, a lost
-// X server and no X server at all.
+// Every way a ruler ends: its quit button, a close request, signals, its window
+// destroyed by another client, a lost X server and no X server at all.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -52,11 +52,20 @@ TEST_P(EndingWith, ExitCodeZero) {
 }
 
 const Ending endings[] = {
-    {"QuitButton", [](RulerOnScreen& r, spanbar::TForm1& m) { r.click_button(m, RulerButton::quit); }},
+    {"QuitButton",
+     [](RulerOnScreen& r, spanbar::TForm1& m) { r.click_button(m, RulerButton::quit); }},
     {"CloseRequest",
      [](RulerOnScreen& r, spanbar::TForm1&) { window_driver::request_close(r.x, r.window); }},
     {"Sigterm", [](RulerOnScreen& r, spanbar::TForm1&) { r.process.send_signal(SIGTERM); }},
     {"Sigint", [](RulerOnScreen& r, spanbar::TForm1&) { r.process.send_signal(SIGINT); }},
+    // The terminal it was started from closes.
+    {"Sighup", [](RulerOnScreen& r, spanbar::TForm1&) { r.process.send_signal(SIGHUP); }},
+    // As some desktop tools do to windows they do not own.
+    {"WindowDestroyedByAnotherClient",
+     [](RulerOnScreen& r, spanbar::TForm1&) {
+         XDestroyWindow(r.x.get(), r.window);
+         XSync(r.x.get(), False);
+     }},
 };
 
 std::string ending_name(const ::testing::TestParamInfo<std::tuple<Ending, bool>>& param_info) {

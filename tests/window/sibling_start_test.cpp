@@ -101,23 +101,38 @@ TEST(SiblingStart, EachPressStartsOneMore) {
     for (const pid_t pid : sibling_pids()) kill(pid, SIGTERM);
 }
 
+// A Ctrl-C or a closed terminal meant for the ruler must not end its sibling.
+TEST(SiblingStart, TheSiblingRunsInASessionOfItsOwn) {
+    RulerOnScreen ruler({SPANBAR_EXECUTABLE, false});
+    spanbar::TForm1 mirror;
+    ASSERT_TRUE(ruler.shows(mirror));
+    ruler.click_button(mirror, RulerButton::sibling);
+    const auto sibling = window_driver::wait_for_window_by_title(ruler.x, "Dropbar");
+    ASSERT_TRUE(sibling) << "Dropbar showed no window";
+    const auto sibling_pid = window_driver::window_pid(ruler.x, *sibling);
+    ASSERT_TRUE(sibling_pid);
+    EXPECT_EQ(getsid(*sibling_pid), *sibling_pid);
+    EXPECT_EQ(getpgid(*sibling_pid), *sibling_pid);
+    EXPECT_NE(getpgid(*sibling_pid), getpgid(ruler.process.pid()));
+    kill(*sibling_pid, SIGTERM);
+}
+
 TEST(SiblingStart, TheSiblingInheritsNoDescriptorBlockedSignalOrIgnoredSignal) {
     TempFolder folder;
     fs::copy_file(SPANBAR_EXECUTABLE, folder.path() / "Spanbar");
     fs::copy_file(INHERITANCE_PROBE_EXECUTABLE, folder.path() / "Dropbar");
     const fs::path report = folder.path() / "report";
-    RulerOnScreen ruler({(folder.path() / "Spanbar").string(), false, "",
-                         {{"PROBE_REPORT", report.string()}}});
+    RulerOnScreen ruler(
+        {(folder.path() / "Spanbar").string(), false, "", {{"PROBE_REPORT", report.string()}}});
     spanbar::TForm1 mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ruler.click_button(mirror, RulerButton::sibling);
 
-    ASSERT_TRUE(window_driver::wait_until(
-        [&] { return read_file(report).find("ignored") != std::string::npos; }))
-        << "the sibling did not start";
+    ASSERT_TRUE(window_driver::wait_until([&] {
+        return read_file(report).find("ignored") != std::string::npos;
+    })) << "the sibling did not start";
     // The C library reserves signals 32 and 33 for itself: no program can reset them.
-    EXPECT_EQ(read_file(report),
-              "fd 0\nfd 1\nfd 2\nblocked 0\nignored 0\n");
+    EXPECT_EQ(read_file(report), "fd 0\nfd 1\nfd 2\nblocked 0\nignored 0\n");
 }
 
 TEST(SiblingStart, AMissingSiblingRunsNoSameNamedFileElsewhereAndLeavesTheRulerUsable) {
@@ -130,8 +145,10 @@ TEST(SiblingStart, AMissingSiblingRunsNoSameNamedFileElsewhereAndLeavesTheRulerU
     fs::permissions(impostor, fs::perms::owner_all);
     const std::string path = current_folder.path().string() + ":" + std::getenv("PATH");
 
-    RulerOnScreen ruler({(program_folder.path() / "Spanbar").string(), false,
-                         current_folder.path().string(), {{"PATH", path}}});
+    RulerOnScreen ruler({(program_folder.path() / "Spanbar").string(),
+                         false,
+                         current_folder.path().string(),
+                         {{"PATH", path}}});
     spanbar::TForm1 mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     const Point start = ruler.position();

@@ -1,0 +1,296 @@
+// Seeded random input on each program, with and without a window manager:
+// presses, releases, motions, clicks, double clicks and drags on every button
+// and the face, starting the program again after each quit. After every step
+// the program lives, its size is one of its layout rows, and each nudge moves
+// it exactly one pixel from where it actually stood. RULER_RANDOM_SEED repeats
+// a run; RULER_RANDOM_STEPS makes it longer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dropbar/form1.h"
+#include "spanbar/form1.h"
+#include "tests/window/driver/child_process.h"
+#include "tests/window/driver/pointer.h"
+#include "tests/window/driver/wait.h"
+#include "tests/window/driver/window_lookup.h"
+#include "tests/window/driver/x_server.h"
+#include "tests/window/ruler_on_screen.h"
+
+namespace ruler::window_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Program {
+    const char* name;
+    const char* executable;
+    std::function<std::unique_ptr<TRulerForm>()> mirror;
+    std::vector<Size> rows;
+};
+
+const Program programs[] = {
+    {"Spanbar",
+     SPANBAR_EXECUTABLE,
+     [] { return std::make_unique<spanbar::TForm1>(); },
+     {{579, 51}, {745, 51}, {800, 59}, {500, 59}}},
+    {"Dropbar",
+     DROPBAR_EXECUTABLE,
+     [] {
+         auto form = std::make_unique<dropbar::TForm1>();
+         form->FormCreate();
+         return form;
+     },
+     {{51, 331}, {51, 579}, {59, 600}, {59, 400}}},
+};
+
+unsigned long env_number(const char* name, unsigned long otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::stoul(value) : otherwise;
+}
+
+// The program alone in a folder of its own: its sibling button then starts
+// nothing that could cover it.
+class LoneCopy {
+public:
+    explicit LoneCopy(const Program& program) {
+        std::string pattern = (fs::temp_directory_path() / "ruler-random-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        folder_ = pattern;
+        fs::copy_file(program.executable, folder_ / program.name);
+    }
+    ~LoneCopy() { fs::remove_all(folder_); }
+    std::string executable(const Program& program) const { return (folder_ / program.name); }
+
+private:
+    fs::path folder_;
+};
+
+class RandomRun {
+public:
+    RandomRun(const Program& program, bool window_manager, unsigned long seed)
+        : program_(program),
+          copy_(program),
+          server_({test_screen, window_manager}),
+          x_(server_.display()),
+          pointer_(x_),
+          random_(seed) {
+        start();
+    }
+
+    // One random step, then the checks; false when a check failed.
+    bool step() {
+        const int choice = pick(0, 99);
+        if (choice < 40) return click(random_button());
+        if (choice < 50)
+            return double_click(pick_of({RulerButton::nudge_left, RulerButton::nudge_right,
+                                         RulerButton::nudge_down, RulerButton::stay_on_top}));
+        if (choice < 62) return drag(false);
+        if (choice < 72) return drag(true);
+        if (choice < 82) return press_button_and_leave();
+        if (choice < 92) return click_face();
+        pointer_.move_to({pick(0, test_screen.width - 1), pick(0, test_screen.height - 1)});
+        return lives_in_a_row();
+    }
+
+private:
+    void start() {
+        process_ = std::make_unique<window_driver::ChildProcess>(window_driver::LaunchOptions{
+            {copy_.executable(program_)}, {{"DISPLAY", server_.display()}}, {}, {}});
+        const auto found = window_driver::wait_for_window_by_pid(x_, process_->pid());
+        if (!found) throw std::runtime_error("no window: " + process_->error_output());
+        window_ = *found;
+        mirror_ = program_.mirror();
+    }
+
+    int pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    RulerButton pick_of(std::initializer_list<RulerButton> buttons) {
+        return *(buttons.begin() + pick(0, static_cast<int>(buttons.size()) - 1));
+    }
+    RulerButton random_button() { return static_cast<RulerButton>(pick(1, 9)); }
+
+    Rect bounds() const { return window_driver::window_bounds(x_, window_); }
+    Point on_screen(Point client) const {
+        const Rect now = bounds();
+        return {now.left + client.x, now.top + client.y};
+    }
+
+    // Where the window stands once nothing moves it any more.
+    Point settled() const {
+        Rect last = bounds();
+        int same = 0;
+        window_driver::wait_until([&] {
+            const Rect now = bounds();
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= 3;
+        });
+        return {last.left, last.top};
+    }
+
+    bool lives_in_a_row() {
+        if (process_->wait_for_exit(std::chrono::milliseconds(0))) {
+            ADD_FAILURE() << program_.name << " ended: " << process_->error_output();
+            return false;
+        }
+        const Rect now = bounds();
+        const Size size{now.width(), now.height()};
+        if (std::find(program_.rows.begin(), program_.rows.end(), size) == program_.rows.end()) {
+            ADD_FAILURE() << "size " << size.width << "x" << size.height << " is no layout row";
+            return false;
+        }
+        return true;
+    }
+
+    static Point nudge_step(RulerButton which) {
+        switch (which) {
+            case RulerButton::nudge_left:
+                return {-1, 0};
+            case RulerButton::nudge_right:
+                return {1, 0};
+            case RulerButton::nudge_up:
+                return {0, -1};
+            case RulerButton::nudge_down:
+                return {0, 1};
+            default:
+                return {0, 0};
+        }
+    }
+
+    bool clicked(RulerButton which, int times, Point before) {
+        for (int i = 0; i < times; ++i) mirror_click(*mirror_, which);
+        if (which == RulerButton::quit) return restarted();
+        const Point step = nudge_step(which);
+        const Point expected{before.x + times * step.x, before.y + times * step.y};
+        const auto there = window_stands_at([this] { return bounds(); }, expected);
+        if (!there) {
+            ADD_FAILURE() << "after " << times << " click(s) on BitBtn" << static_cast<int>(which)
+                          << ": " << there.message();
+            return false;
+        }
+        return lives_in_a_row();
+    }
+
+    bool click(RulerButton which) {
+        const Point before = settled();
+        pointer_.click(on_screen(centre_of(mirror_->button(which))));
+        return clicked(which, 1, before);
+    }
+
+    bool double_click(RulerButton which) {
+        const Point before = settled();
+        pointer_.double_click(on_screen(centre_of(mirror_->button(which))));
+        return clicked(which, 2, before);
+    }
+
+    bool restarted() {
+        const auto status = process_->wait_for_exit(window_driver::generous_timeout);
+        if (!status || !status->exited || status->code != 0) {
+            ADD_FAILURE() << "quit did not end " << program_.name << " with exit code 0";
+            return false;
+        }
+        start();
+        return lives_in_a_row();
+    }
+
+    Point face_point() {
+        const Size size{mirror_->Width(), mirror_->Height()};
+        for (;;) {
+            const Point at{pick(0, size.width - 1), pick(0, size.height - 1)};
+            if (mirror_->WMNCHitTest(at) == HitArea::face) return at;
+        }
+    }
+
+    // A drag that keeps the whole window on the screen, glided or in one motion.
+    bool drag(bool one_motion) {
+        const Point before = settled();
+        // Room for the largest row: a window manager pushes a window that grows
+        // past the screen's edge back onto it.
+        Size room;
+        for (const Size row : program_.rows) {
+            room = {std::max(room.width, row.width), std::max(room.height, row.height)};
+        }
+        const Point target{pick(0, test_screen.width - room.width),
+                           pick(0, test_screen.height - room.height)};
+        const Point from = on_screen(face_point());
+        const Point to{from.x + target.x - before.x, from.y + target.y - before.y};
+        if (one_motion) {
+            pointer_.move_to(from);
+            pointer_.press();
+            pointer_.move_to(to);
+            pointer_.release();
+        } else {
+            pointer_.drag(from, to);
+        }
+        const auto there = window_stands_at([this] { return bounds(); }, target);
+        if (!there) {
+            ADD_FAILURE() << (one_motion ? "one-motion drag: " : "drag: ") << there.message();
+            return false;
+        }
+        return lives_in_a_row();
+    }
+
+    // Pressed on a button and released off it: no command.
+    bool press_button_and_leave() {
+        const RulerButton which = random_button();
+        const Point before = settled();
+        pointer_.move_to(on_screen(centre_of(mirror_->button(which))));
+        pointer_.press();
+        pointer_.move_to(on_screen(face_point()));
+        pointer_.release();
+        // A later click shows it was handled; here only what it must not do.
+        if (!lives_in_a_row()) return false;
+        const auto stays =
+            window_stands_at([this] { return bounds(); }, before, std::chrono::milliseconds(0));
+        if (!stays) ADD_FAILURE() << "a press moved off its button moved the ruler";
+        return static_cast<bool>(stays);
+    }
+
+    bool click_face() {
+        pointer_.click(on_screen(face_point()));
+        return lives_in_a_row();
+    }
+
+    const Program& program_;
+    LoneCopy copy_;
+    window_driver::XServer server_;
+    window_driver::XConnection x_;
+    window_driver::Pointer pointer_;
+    std::mt19937 random_;
+    std::unique_ptr<window_driver::ChildProcess> process_;
+    Window window_ = None;
+    std::unique_ptr<TRulerForm> mirror_;
+};
+
+class RandomInput : public ::testing::TestWithParam<std::tuple<Program, bool>> {};
+
+TEST_P(RandomInput, KeepsTheRulerAliveInALayoutRowAndNudgesExact) {
+    const auto& [program, window_manager] = GetParam();
+    const unsigned long seed = env_number("RULER_RANDOM_SEED", std::random_device{}());
+    const unsigned long steps = env_number("RULER_RANDOM_STEPS", 250);
+    SCOPED_TRACE("RULER_RANDOM_SEED=" + std::to_string(seed));
+    RandomRun run(program, window_manager, seed);
+    for (unsigned long i = 0; i < steps; ++i) {
+        ASSERT_TRUE(run.step()) << "at step " << i;
+    }
+}
+
+std::string run_name(const ::testing::TestParamInfo<std::tuple<Program, bool>>& param_info) {
+    const auto& [program, window_manager] = param_info.param;
+    return program.name + window_manager_name({window_manager, param_info.index});
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, RandomInput,
+                         ::testing::Combine(::testing::ValuesIn(programs),
+                                            with_and_without_window_manager()),
+                         run_name);
+
+}  // namespace
+}  // namespace ruler::window_tests
