@@ -3,29 +3,67 @@
 #include <X11/Xutil.h>
 
 #include <bit>
+#include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include "ruler/x11/visual_choice.h"
 
 namespace ruler::x11 {
 namespace {
 
-bool eight_bit_channel(unsigned long mask) { return std::popcount(mask) == 8; }
+ChannelMasks masks_of(const Visual* visual) {
+    return {static_cast<std::uint32_t>(visual->red_mask),
+            static_cast<std::uint32_t>(visual->green_mask),
+            static_cast<std::uint32_t>(visual->blue_mask)};
+}
 
-int shift_of(unsigned long mask) { return std::countr_zero(mask); }
+// A DirectColor visual shows what its colour map says: an even ramp per
+// channel makes a pixel value mean what it does under TrueColor.
+Colormap ramp_colormap(Display* display, const XVisualInfo& info) {
+    const Colormap colormap =
+        XCreateColormap(display, RootWindow(display, info.screen), info.visual, AllocAll);
+    std::vector<XColor> cells(static_cast<std::size_t>(info.colormap_size));
+    const auto ramp = [&](unsigned long mask, unsigned short XColor::*intensity, char flag) {
+        const unsigned long top = mask >> std::countr_zero(mask);
+        for (unsigned long level = 0; level <= top && level < cells.size(); ++level) {
+            XColor& cell = cells[level];
+            cell.pixel |= level << std::countr_zero(mask);
+            cell.*intensity = static_cast<unsigned short>(level * 65535 / top);
+            cell.flags = static_cast<char>(cell.flags | flag);
+        }
+    };
+    ramp(info.red_mask, &XColor::red, DoRed);
+    ramp(info.green_mask, &XColor::green, DoGreen);
+    ramp(info.blue_mask, &XColor::blue, DoBlue);
+    XStoreColors(display, colormap, cells.data(), static_cast<int>(cells.size()));
+    return colormap;
+}
 
 }  // namespace
 
 TrueColorVisual find_true_color_visual(Display* display) {
     const int screen = DefaultScreen(display);
-    XVisualInfo info{};
-    if (!XMatchVisualInfo(display, screen, 24, TrueColor, &info) ||
-        !eight_bit_channel(info.red_mask) || !eight_bit_channel(info.green_mask) ||
-        !eight_bit_channel(info.blue_mask)) {
-        throw std::runtime_error("the X screen offers no 24-bit TrueColor visual");
+    XVisualInfo wanted{};
+    wanted.screen = screen;
+    int count = 0;
+    const std::unique_ptr<XVisualInfo, decltype(&XFree)> infos(
+        XGetVisualInfo(display, VisualScreenMask, &wanted, &count), XFree);
+    std::vector<VisualOffer> offers;
+    for (int i = 0; i < count; ++i) {
+        const XVisualInfo& info = infos.get()[i];
+        offers.push_back({info.c_class, info.depth, masks_of(info.visual),
+                          info.visual == DefaultVisual(display, screen)});
     }
-    const Colormap colormap =
-        info.visual == DefaultVisual(display, screen)
-            ? DefaultColormap(display, screen)
-            : XCreateColormap(display, RootWindow(display, screen), info.visual, AllocNone);
+    const auto chosen = choose_visual(offers);
+    if (!chosen) throw std::runtime_error("the X screen offers no TrueColor or DirectColor visual");
+    const XVisualInfo& info = infos.get()[*chosen];
+    Colormap colormap = DefaultColormap(display, screen);
+    if (info.c_class == DirectColor) {
+        colormap = ramp_colormap(display, info);
+    } else if (info.visual != DefaultVisual(display, screen)) {
+        colormap = XCreateColormap(display, RootWindow(display, screen), info.visual, AllocNone);
+    }
     return {info.visual, info.depth, colormap};
 }
 
@@ -35,17 +73,11 @@ FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window
       depth_(visual.depth),
       window_(window),
       gc_(XCreateGC(display, window, 0, nullptr)),
-      red_shift_(shift_of(visual.visual->red_mask)),
-      green_shift_(shift_of(visual.visual->green_mask)),
-      blue_shift_(shift_of(visual.visual->blue_mask)) {}
+      masks_(masks_of(visual.visual)) {}
 
 FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 
-std::uint32_t FacePainter::pixel_of(Rgb colour) const {
-    return static_cast<std::uint32_t>(colour.r) << red_shift_ |
-           static_cast<std::uint32_t>(colour.g) << green_shift_ |
-           static_cast<std::uint32_t>(colour.b) << blue_shift_;
-}
+std::uint32_t FacePainter::pixel_of(Rgb colour) const { return pixel_value(colour, masks_); }
 
 void FacePainter::put(const Bitmap& face) {
     pixels_.clear();

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "ruler/channel_masks.h"
 #include "ruler/pixels.h"
 
 namespace ruler::x11 {
 
-// A 24-bit TrueColor visual with its colour map: the only kind the rulers draw on.
+// A TrueColor or DirectColor visual of any depth with its colour map: the
+// kinds whose pixel values are colours.
 struct TrueColorVisual {
     Visual* visual = nullptr;
     int depth = 0;
@@ -37,9 +39,7 @@ private:
     int depth_;
     Window window_;
     GC gc_;
-    int red_shift_;
-    int green_shift_;
-    int blue_shift_;
+    ChannelMasks masks_;
     std::vector<std::uint32_t> pixels_;
 };
 

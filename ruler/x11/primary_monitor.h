@@ -1,4 +1,5 @@
-// The screen a ruler is centred on: the primary monitor, else the whole screen.
+// The area a ruler is centred on: the desktop's monitors as RandR 1.5 or
+// Xinerama describe them, chosen by the core's rule.
 #pragma once
 
 #include <X11/Xlib.h>

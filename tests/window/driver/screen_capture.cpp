@@ -27,14 +27,13 @@ std::string describe(ruler::Rgb c) {
     return text;
 }
 
-}  // namespace
-
-ruler::Bitmap capture(const XConnection& x, ruler::Rect area) {
+// What `drawable` holds in `area`, its pixels read through `visual`'s masks.
+ruler::Bitmap read_back(const XConnection& x, Drawable drawable, ruler::Rect area,
+                        const Visual* visual) {
     const std::unique_ptr<XImage, ImageDeleter> image(
-        XGetImage(x.get(), x.root(), area.left, area.top, static_cast<unsigned>(area.width()),
+        XGetImage(x.get(), drawable, area.left, area.top, static_cast<unsigned>(area.width()),
                   static_cast<unsigned>(area.height()), AllPlanes, ZPixmap));
     if (!image) return {};
-    const Visual* visual = DefaultVisual(x.get(), DefaultScreen(x.get()));
     ruler::Bitmap seen(area.width(), area.height());
     for (int y = 0; y < area.height(); ++y) {
         for (int x_at = 0; x_at < area.width(); ++x_at) {
@@ -45,6 +44,26 @@ ruler::Bitmap capture(const XConnection& x, ruler::Rect area) {
         }
     }
     return seen;
+}
+
+}  // namespace
+
+ruler::Bitmap capture(const XConnection& x, ruler::Rect area) {
+    return read_back(x, x.root(), area, DefaultVisual(x.get(), DefaultScreen(x.get())));
+}
+
+ruler::Bitmap capture_window(const XConnection& x, Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x.get(), window, &attributes)) return {};
+    return read_back(x, window, {0, 0, attributes.width, attributes.height}, attributes.visual);
+}
+
+ChannelBits channel_bits(const XConnection& x, Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(x.get(), window, &attributes)) return {};
+    const Visual* visual = attributes.visual;
+    return {std::popcount(visual->red_mask), std::popcount(visual->green_mask),
+            std::popcount(visual->blue_mask)};
 }
 
 std::string first_difference(const ruler::Bitmap& seen, const ruler::Bitmap& expected) {

@@ -1,12 +1,13 @@
 #include "tests/window/driver/x_server.h"
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 #include "tests/window/driver/wait.h"
@@ -35,13 +36,25 @@ std::string read_display_number(int fd, const ChildProcess& server) {
 }  // namespace
 
 XServer::XServer(XServerOptions options) {
+    if (options.kind == ServerKind::wayland) {
+        start_wayland(options);
+        return;
+    }
+    start_xvfb(options);
+    if (options.window_manager) start_window_manager();
+}
+
+void XServer::start_xvfb(const XServerOptions& options) {
     int pipe_ends[2];
     if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
     const std::string screen = std::to_string(options.screen.width) + "x" +
-                               std::to_string(options.screen.height) + "x24";
+                               std::to_string(options.screen.height) + "x" +
+                               std::to_string(options.depth);
     LaunchOptions launch;
-    launch.argv = {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp",
-                   "-noreset"};
+    launch.argv = {"Xvfb", "-displayfd", "3",   "-screen", "0",
+                   screen, "-nolisten",  "tcp", "-noreset"};
+    launch.argv.insert(launch.argv.end(), options.extra_arguments.begin(),
+                       options.extra_arguments.end());
     launch.descriptors = {{pipe_ends[1], 3}};
     try {
         server_ = std::make_unique<ChildProcess>(launch);
@@ -54,7 +67,6 @@ XServer::XServer(XServerOptions options) {
         throw;
     }
     close(pipe_ends[0]);
-    if (options.window_manager) start_window_manager();
 }
 
 XServer::~XServer() {
@@ -63,12 +75,13 @@ XServer::~XServer() {
         server_->send_signal(SIGTERM);
         server_->wait_for_exit(generous_timeout);
     }
+    if (!runtime_directory_.empty()) std::filesystem::remove_all(runtime_directory_);
 }
 
 void XServer::kill_server() {
     server_->send_signal(SIGKILL);
     if (!server_->wait_for_exit(generous_timeout)) {
-        throw std::runtime_error("Xvfb on " + display_ + " did not end");
+        throw std::runtime_error("the X server on " + display_ + " did not end");
     }
 }
 

@@ -1,19 +1,31 @@
 // A private X server for a test, on a display number nobody else uses, with
-// a window manager when asked. Whatever fails to start throws: a test never
-// passes without its server.
+// a window manager when asked: Xvfb, or the Xwayland of a headless Wayland
+// session. Whatever fails to start throws: a test never passes without its
+// server.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ruler/pixels.h"
 #include "tests/window/driver/child_process.h"
 
 namespace window_driver {
 
+enum class ServerKind {
+    xvfb,
+    // weston without a screen, serving X through Xwayland; it manages the
+    // windows itself.
+    wayland,
+};
+
 struct XServerOptions {
     ruler::Size screen{1024, 768};
-    bool window_manager = false;  // openbox
+    bool window_manager = false;  // openbox, on Xvfb
+    int depth = 24;
+    std::vector<std::string> extra_arguments{};  // Xvfb's, after the first screen's
+    ServerKind kind = ServerKind::xvfb;
 };
 
 class XServer {
@@ -29,8 +41,11 @@ public:
     void kill_server();
 
 private:
+    void start_xvfb(const XServerOptions& options);
+    void start_wayland(const XServerOptions& options);
     void start_window_manager();
 
+    std::string runtime_directory_;  // the Wayland session's
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> window_manager_;
     std::string display_;

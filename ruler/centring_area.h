@@ -1,0 +1,26 @@
+// Where on the desktop a ruler is centred when it first shows: on the primary
+// monitor, however the display describes its monitors.
+#pragma once
+
+#include <vector>
+
+#include "ruler/pixels.h"
+
+namespace ruler {
+
+struct Monitor {
+    Rect area;
+    bool primary = false;
+};
+
+struct DesktopLayout {
+    std::vector<Monitor> monitors;  // as the display lists them, in its order
+    std::vector<Rect> heads;        // the older list of screen heads, when there is one
+    Rect screen;                    // the whole desktop
+};
+
+// The primary monitor, else the monitor that holds the desktop's origin,
+// else the first head, else the whole screen.
+Rect centring_area(const DesktopLayout& desktop);
+
+}  // namespace ruler
