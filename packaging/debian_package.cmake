@@ -11,8 +11,7 @@ set(generated ${CMAKE_CURRENT_BINARY_DIR})
 # The licence in Debian's machine-readable copyright format: each line
 # indented by one space, an empty line as " .".
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines)
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright_line REGEX "^Copyright")
-string(REGEX REPLACE "^Copyright \\(c\\) " "" copyright_holder "${copyright_line}")
+string(REGEX REPLACE "^Copyright \\(c\\) " "" copyright_holder "${RULER_COPYRIGHT}")
 set(license_text "")
 foreach(line IN LISTS license_lines)
   if(line STREQUAL "")
@@ -36,10 +35,11 @@ install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${doc
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "${RULER_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # CPack puts the summary above this as the synopsis line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Spanbar lies horizontally, Dropbar stands vertically. Each is a narrow
-borderless window whose face is a ruler scale, drawn exactly to the pixel,
-that you lay over other windows to measure distances on the screen.")
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Spanbar lies horizontally, Dropbar stands vertically. Each is a narrow"
+  "borderless window whose face is a ruler scale, drawn exactly to the pixel,"
+  "that you lay over other windows to measure distances on the screen.")

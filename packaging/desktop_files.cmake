@@ -3,7 +3,7 @@
 set(RULER_APP_ID_PREFIX local.rulers CACHE STRING
     "Reverse domain name before each program's desktop id; the project has no domain of its own")
 # The icon theme's usual sizes that are whole multiples of the 16 x 16 icon.
-set(RULER_ICON_SIZES 16 32 48 64 96 128 192 256)
+set(RULER_ICON_SIZES 16 32 48 64 96 128 192 256 CACHE INTERNAL "")
 
 find_program(RULER_GZIP gzip REQUIRED)
 set(generated ${CMAKE_CURRENT_BINARY_DIR})
