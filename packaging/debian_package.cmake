@@ -2,7 +2,7 @@
 # and the documents Debian asks of every package; its dependencies are read
 # from the programs' shared libraries.
 # The project has no address of its own yet: the default is one that says so.
-set(RULER_MAINTAINER "The Spanbar and Dropbar developers <maintainer@rulers.invalid>"
+set(RULER_MAINTAINER "${CPACK_PACKAGE_VENDOR} <maintainer@rulers.invalid>"
     CACHE STRING "The package's maintainer, as \"Name <address>\"")
 set(package_name ${CPACK_PACKAGE_NAME})
 set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/${package_name})
