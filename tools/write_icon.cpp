@@ -1,22 +1,19 @@
 // Build-host tool: writes a program's icon as an .ico file for the resource
 // compiler, from the same pixels the program draws at run time.
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <vector>
 
-#include "ruler/buttons/glyph_strips.h"
 #include "ruler/buttons/icon_file.h"
+#include "tools/program_argument.h"
 
 int main(int argc, char** argv) {
-    const bool spanbar = argc == 3 && std::strcmp(argv[1], "spanbar") == 0;
-    const bool dropbar = argc == 3 && std::strcmp(argv[1], "dropbar") == 0;
-    if (!spanbar && !dropbar) {
+    const auto program = argc == 3 ? ruler_tools::program_argument(argv[1]) : std::nullopt;
+    if (!program) {
         std::fprintf(stderr, "usage: write_icon spanbar|dropbar FILE.ico\n");
         return 2;
     }
-    const auto program = spanbar ? ruler::Program::Spanbar : ruler::Program::Dropbar;
-    const std::vector<std::uint8_t> bytes = ruler::icon_file(ruler::program_icon(program));
+    const std::vector<std::uint8_t> bytes = ruler::icon_file(ruler::program_icon(*program));
     std::ofstream out(argv[2], std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
