@@ -44,7 +44,7 @@ class EndingWith : public ::testing::TestWithParam<std::tuple<Ending, bool>> {};
 TEST_P(EndingWith, ExitCodeZero) {
     const auto& [ending, window_manager] = GetParam();
     RulerOnScreen ruler({SPANBAR_EXECUTABLE, window_manager});
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ending.end(ruler, mirror);
     EXPECT_TRUE(ended_with(ruler.process, 0)) << ruler.process.error_output();
@@ -52,7 +52,8 @@ TEST_P(EndingWith, ExitCodeZero) {
 }
 
 const Ending endings[] = {
-    {"QuitButton", [](RulerOnScreen& r, spanbar::TForm1& m) { r.click_button(m, RulerButton::quit); }},
+    {"QuitButton",
+     [](RulerOnScreen& r, spanbar::TForm1& m) { r.click_button(m, RulerButton::quit); }},
     {"CloseRequest",
      [](RulerOnScreen& r, spanbar::TForm1&) { window_driver::request_close(r.x, r.window); }},
     {"Sigterm", [](RulerOnScreen& r, spanbar::TForm1&) { r.process.send_signal(SIGTERM); }},

@@ -48,8 +48,7 @@ std::string read_file(const fs::path& path) {
 template <class Form>
 void expect_starts_sibling(const char* executable, const char* sibling_title, Size sibling_size) {
     RulerOnScreen ruler({executable, false});
-    Form mirror;
-    mirror.FormCreate();
+    Mirror<Form> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ruler.click_button(mirror, RulerButton::sibling);
 
@@ -78,7 +77,7 @@ TEST(SiblingStart, DropbarStartsSpanbarFromItsOwnFolder) {
 
 TEST(SiblingStart, EachPressStartsOneMore) {
     RulerOnScreen ruler({SPANBAR_EXECUTABLE, false});
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     const auto sibling_pids = [&] {
         std::set<pid_t> pids;
@@ -106,18 +105,17 @@ TEST(SiblingStart, TheSiblingInheritsNoDescriptorBlockedSignalOrIgnoredSignal) {
     fs::copy_file(SPANBAR_EXECUTABLE, folder.path() / "Spanbar");
     fs::copy_file(INHERITANCE_PROBE_EXECUTABLE, folder.path() / "Dropbar");
     const fs::path report = folder.path() / "report";
-    RulerOnScreen ruler({(folder.path() / "Spanbar").string(), false, "",
-                         {{"PROBE_REPORT", report.string()}}});
-    spanbar::TForm1 mirror;
+    RulerOnScreen ruler(
+        {(folder.path() / "Spanbar").string(), false, "", {{"PROBE_REPORT", report.string()}}});
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ruler.click_button(mirror, RulerButton::sibling);
 
-    ASSERT_TRUE(window_driver::wait_until(
-        [&] { return read_file(report).find("ignored") != std::string::npos; }))
-        << "the sibling did not start";
+    ASSERT_TRUE(window_driver::wait_until([&] {
+        return read_file(report).find("ignored") != std::string::npos;
+    })) << "the sibling did not start";
     // The C library reserves signals 32 and 33 for itself: no program can reset them.
-    EXPECT_EQ(read_file(report),
-              "fd 0\nfd 1\nfd 2\nblocked 0\nignored 0\n");
+    EXPECT_EQ(read_file(report), "fd 0\nfd 1\nfd 2\nblocked 0\nignored 0\n");
 }
 
 TEST(SiblingStart, AMissingSiblingRunsNoSameNamedFileElsewhereAndLeavesTheRulerUsable) {
@@ -130,9 +128,11 @@ TEST(SiblingStart, AMissingSiblingRunsNoSameNamedFileElsewhereAndLeavesTheRulerU
     fs::permissions(impostor, fs::perms::owner_all);
     const std::string path = current_folder.path().string() + ":" + std::getenv("PATH");
 
-    RulerOnScreen ruler({(program_folder.path() / "Spanbar").string(), false,
-                         current_folder.path().string(), {{"PATH", path}}});
-    spanbar::TForm1 mirror;
+    RulerOnScreen ruler({(program_folder.path() / "Spanbar").string(),
+                         false,
+                         current_folder.path().string(),
+                         {{"PATH", path}}});
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     const Point start = ruler.position();
     ruler.click_button(mirror, RulerButton::sibling);
