@@ -60,18 +60,19 @@ struct Program {
     Seen (*after)(const Clicks&);
     Point along;  // the way the button row runs
     // Offsets from BitBtn1, in button number order: neighbours within a group
-    // stand a button apart; BitBtn9 stands between BitBtn7 and BitBtn8.
+    // stand 17 (Spanbar) or 15 (Dropbar) pixels apart; BitBtn9 stands between
+    // BitBtn7 and BitBtn8.
     std::array<int, 9> numbered_offsets, pixel_offsets;
 };
 
-const Program spanbar{after<RunningSpanbar>,
-                      {1, 0},
-                      {0, 17, 34, 51, 99, 116, 173, 207, 190},
-                      {0, 17, 34, 51, 117, 134, 209, 243, 226}};
-const Program dropbar{after<RunningDropbar>,
-                      {0, 1},
-                      {0, 15, 30, 45, 98, 113, 172, 202, 187},
-                      {0, 15, 30, 45, 115, 130, 215, 245, 230}};
+const Program horizontal{after<RunningSpanbar>,
+                         {1, 0},
+                         {0, 17, 34, 51, 99, 116, 173, 207, 190},
+                         {0, 17, 34, 51, 117, 134, 209, 243, 226}};
+const Program vertical{after<RunningDropbar>,
+                       {0, 1},
+                       {0, 15, 30, 45, 98, 113, 172, 202, 187},
+                       {0, 15, 30, 45, 115, 130, 215, 245, 230}};
 
 constexpr Shown hidden{};
 constexpr Shown at(int x, int y) { return {true, {x, y}}; }
@@ -90,27 +91,27 @@ constexpr RulerButton length = RulerButton::length;
 constexpr RulerButton scale = RulerButton::scale;
 
 const RowCase row_cases[] = {
-    {"Spanbar start", spanbar, {}, 0, 0, Size{579, 51},
+    {"Spanbar start", horizontal, Clicks{}, 0, 0, Size{579, 51},
      Images{at(0, 1), at(581, 1), hidden, hidden}, Point{174, 19}},
-    {"Spanbar lengthened", spanbar, Clicks{length}, 0, 1, Size{745, 51},
+    {"Spanbar lengthened", horizontal, Clicks{length}, 0, 1, Size{745, 51},
      Images{at(0, 1), at(558, 1), hidden, hidden}, Point{174, 19}},
-    {"Spanbar pixel", spanbar, Clicks{scale}, 1, 0, Size{500, 59},
+    {"Spanbar pixel", horizontal, Clicks{scale}, 1, 0, Size{500, 59},
      Images{hidden, hidden, at(0, 1), at(504, 1)}, Point{116, 23}},
-    {"Spanbar pixel lengthened in one step", spanbar, Clicks{length, scale}, 1, 1, Size{800, 59},
+    {"Spanbar pixel lengthened in one step", horizontal, Clicks{length, scale}, 1, 1, Size{800, 59},
      Images{hidden, hidden, at(0, 1), at(491, 1)}, Point{116, 23}},
-    {"Spanbar pixel then lengthened", spanbar, Clicks{scale, length}, 1, 1, Size{800, 59},
+    {"Spanbar pixel then lengthened", horizontal, Clicks{scale, length}, 1, 1, Size{800, 59},
      Images{hidden, hidden, at(0, 1), at(491, 1)}, Point{116, 23}},
-    {"Spanbar shortened from pixel lengthened", spanbar, Clicks{scale, length, length}, 1, 0,
+    {"Spanbar shortened from pixel lengthened", horizontal, Clicks{scale, length, length}, 1, 0,
      Size{500, 59}, Images{hidden, hidden, at(0, 1), at(504, 1)}, Point{116, 23}},
-    {"Spanbar numbered again, still lengthened", spanbar, Clicks{length, scale, scale}, 0, 1,
+    {"Spanbar numbered again, still lengthened", horizontal, Clicks{length, scale, scale}, 0, 1,
      Size{745, 51}, Images{at(0, 1), at(558, 1), hidden, hidden}, Point{174, 19}},
-    {"Dropbar start", dropbar, {}, 0, 0, Size{51, 331},
+    {"Dropbar start", vertical, Clicks{}, 0, 0, Size{51, 331},
      Images{at(1, 333), at(1, 0), hidden, hidden}, Point{18, 95}},
-    {"Dropbar lengthened", dropbar, Clicks{length}, 0, 1, Size{51, 579},
+    {"Dropbar lengthened", vertical, Clicks{length}, 0, 1, Size{51, 579},
      Images{at(1, 320), at(1, 0), hidden, hidden}, Point{18, 95}},
-    {"Dropbar pixel", dropbar, Clicks{scale}, 1, 0, Size{59, 400},
+    {"Dropbar pixel", vertical, Clicks{scale}, 1, 0, Size{59, 400},
      Images{hidden, hidden, at(1, 0), at(1, 403)}, Point{22, 120}},
-    {"Dropbar pixel lengthened in one step", dropbar, Clicks{length, scale}, 1, 1, Size{59, 600},
+    {"Dropbar pixel lengthened in one step", vertical, Clicks{length, scale}, 1, 1, Size{59, 600},
      Images{hidden, hidden, at(1, 0), at(1, 393)}, Point{22, 120}},
 };
 
