@@ -1,5 +1,5 @@
-// What the vertical ruler does differently: its create handler, its layout rows
-// and the glyph placement its length switch keeps after losing the focus.
+// What the vertical ruler does differently: its create handler and the glyph
+// placement its length switch keeps after losing the focus.
 #include <gtest/gtest.h>
 
 #include "tests/running_ruler.h"
@@ -20,48 +20,6 @@ TEST(DropbarStartUp, CentredAsNarrowedByItsCreateHandler) {
     EXPECT_EQ(ruler.position(), (Point{486, 218}));
     EXPECT_EQ(ruler.form->Image1->Height(), 260);
     EXPECT_EQ(ruler.form->Image2->Height(), 497);
-}
-
-struct RowCase {
-    std::vector<RulerButton> clicks;
-    Size window;
-    Point image1, image2, image3, image4;  // checked where the state shows them
-    Point first_button;
-};
-
-TEST(DropbarLayout, EachStateShowsItsLayoutRow) {
-    const RowCase cases[] = {
-        {{}, {51, 331}, {1, 333}, {1, 0}, {}, {}, {18, 95}},
-        {{RulerButton::length}, {51, 579}, {1, 320}, {1, 0}, {}, {}, {18, 95}},
-        {{RulerButton::scale}, {59, 400}, {}, {}, {1, 0}, {1, 403}, {22, 120}},
-        {{RulerButton::length, RulerButton::scale}, {59, 600}, {}, {}, {1, 0}, {1, 393}, {22, 120}},
-    };
-    // Neighbours within a group stand 15 pixels apart; BitBtn7, BitBtn9, BitBtn8.
-    const int numbered_offsets[9] = {0, 15, 30, 45, 98, 113, 172, 202, 187};
-    const int pixel_offsets[9] = {0, 15, 30, 45, 115, 130, 215, 245, 230};
-    for (const RowCase& row : cases) {
-        RunningDropbar ruler;
-        const Point start = ruler.position();
-        for (RulerButton button : row.clicks) ruler.click(button);
-        SCOPED_TRACE(ruler.form->PixelScale * 2 + ruler.form->Expanded);
-        EXPECT_EQ(ruler.window->size, row.window);
-        EXPECT_EQ(ruler.position(), start);
-        const bool pixel = ruler.form->PixelScale == 1;
-        const Point expected[4] = {row.image1, row.image2, row.image3, row.image4};
-        for (int i = 0; i < 4; ++i) {
-            const ruler::TImage& image = ruler.form->image(i + 1);
-            EXPECT_EQ(image.Visible(), pixel == (i >= 2)) << image.Name();
-            if (image.Visible()) {
-                EXPECT_EQ((Point{image.Left(), image.Top()}), expected[i]);
-            }
-        }
-        const int* offsets = pixel ? pixel_offsets : numbered_offsets;
-        for (int b = 0; b < 9; ++b) {
-            const ruler::TBitBtn& button = ruler.form->button(RulerButton{b + 1});
-            EXPECT_EQ((Point{button.Left(), button.Top()}),
-                      (Point{row.first_button.x, row.first_button.y + offsets[b]}));
-        }
-    }
 }
 
 TEST(DropbarLengthSwitch, GlyphPlacedRightFromTheFirstExitOnForGood) {

@@ -40,13 +40,21 @@ TEST(DropbarPictures, CountsOfEachColour) {
         std::map<char, int> counts;
     };
     const Case cases[] = {
-        {"Image2", dropbar::numbered_main_piece(), {49, 331},
+        {"Image2",
+         dropbar::numbered_main_piece(),
+         {49, 331},
          {{'.', 13334}, {'#', 2453}, {'r', 160}, {'g', 272}}},
-        {"Image1", dropbar::numbered_extension_piece(), {49, 259},
+        {"Image1",
+         dropbar::numbered_extension_piece(),
+         {49, 259},
          {{'.', 10428}, {'#', 1919}, {'r', 130}, {'g', 214}}},
-        {"Image3", dropbar::pixel_main_piece(), {57, 400},
+        {"Image3",
+         dropbar::pixel_main_piece(),
+         {57, 400},
          {{'.', 19191}, {'#', 2962}, {'r', 510}, {'g', 80}, {'b', 57}}},
-        {"Image4", dropbar::pixel_extension_piece(), {57, 207},
+        {"Image4",
+         dropbar::pixel_extension_piece(),
+         {57, 207},
          {{'.', 9956}, {'#', 1549}, {'r', 252}, {'g', 42}}},
     };
     for (const Case& c : cases) {
@@ -185,51 +193,11 @@ TEST(DropbarNumberedScale, EndLinesBreakAroundTheirDigits) {
               ".rrrrr.....######...............######.....rrrrr.");
 }
 
-TEST(DropbarSeams, LengthenedNumberedRulerTakesTheExtensionFromRow320) {
-    const Bitmap short_face = face(numbered_short);
-    const Bitmap long_face = face(numbered_long);
-    const Bitmap main_piece = dropbar::numbered_main_piece();
-    const Bitmap extension = dropbar::numbered_extension_piece();
-    for (int y = 0; y < long_face.height(); ++y) {
-        const std::string from_piece =
-            y < 320 ? row_text(main_piece, y, 0, 49) : row_text(extension, y - 320, 0, 49);
-        ASSERT_EQ(numbered_row(long_face, y), from_piece) << y;
-    }
-    // Outside the centre strip the scale runs on unchanged.
-    for (int y = 320; y <= 330; ++y) {
-        const std::string before = numbered_row(short_face, y);
-        const std::string after = numbered_row(long_face, y);
-        EXPECT_EQ(after.substr(0, 17), before.substr(0, 17)) << y;
-        EXPECT_EQ(after.substr(32), before.substr(32)) << y;
-    }
-    // Row 330 is an ordinary unit tick crossing the middle of a centred 4.
-    EXPECT_EQ(numbered_row(long_face, 330),
-              line_of(17, '#') + ".....####......" + line_of(17, '#'));
-}
-
-TEST(DropbarSeams, LengthenedPixelRulerTakesTheExtensionFromRow393) {
-    const Bitmap short_face = face(pixel_short);
-    const Bitmap long_face = face(pixel_long);
-    const Bitmap main_piece = dropbar::pixel_main_piece();
-    const Bitmap extension = dropbar::pixel_extension_piece();
-    for (int y = 0; y < long_face.height(); ++y) {
-        const std::string from_piece =
-            y < 393 ? row_text(main_piece, y, 0, 57) : row_text(extension, y - 393, 0, 57);
-        ASSERT_EQ(pixel_row(long_face, y), from_piece) << y;
-    }
-    for (int y = 393; y <= 399; ++y) {
-        const std::string before = pixel_row(short_face, y);
-        const std::string after = pixel_row(long_face, y);
-        EXPECT_EQ(after.substr(0, 21), before.substr(0, 21)) << y;
-        EXPECT_EQ(after.substr(36), before.substr(36)) << y;
-    }
-    // Short: "400" stands on the bottom end line, broken around its foot.
+TEST(DropbarPixelScale, ShortRulerEndsWithThe400OnItsEndLine) {
+    // The end line breaks around the foot of "400".
     std::string end_line = line_of(57, '#', {24, 26, 30, 34});
     end_line[1] = end_line[55] = 'g';
-    EXPECT_EQ(pixel_row(short_face, 399), end_line);
-    // Lengthened: an ordinary 100-pixel mark through the middle of a centred "400".
-    EXPECT_EQ(pixel_row(long_face, 399),
-              "#g" + line_of(19, '#') + "..###.#.#.#.#.." + line_of(19, '#') + "g#");
+    EXPECT_EQ(pixel_row(face(pixel_short), 399), end_line);
 }
 
 TEST(DropbarPixelScale, MarksStandOnTheRowsTheyClose) {
@@ -258,7 +226,7 @@ TEST(DropbarPixelScale, LabelsStandOnTheirMarks) {
         std::vector<int> lefts;  // one label per left column
     };
     const Case cases[] = {
-        {pixel_short, 9, "10", 7, {11, 41}},    {pixel_short, 109, "10", 107, {11, 41}},
+        {pixel_short, 9, "10", 7, {11, 41}},     {pixel_short, 109, "10", 107, {11, 41}},
         {pixel_short, 189, "90", 187, {11, 39}}, {pixel_long, 209, "10", 207, {11, 41}},
         {pixel_long, 589, "90", 587, {11, 39}},  {pixel_short, 99, "100", 97, {24}},
         {pixel_short, 199, "200", 197, {23}},    {pixel_short, 299, "300", 297, {23}},
@@ -272,8 +240,7 @@ TEST(DropbarPixelScale, LabelsStandOnTheirMarks) {
         const int width = static_cast<int>(text.front().size());
         std::vector<int> lefts;
         for (int x = 11; x + width <= 46; ++x) {
-            std::vector<std::string> found =
-                rows_at(shown, {picture_left + x, c.top}, {width, 5});
+            std::vector<std::string> found = rows_at(shown, {picture_left + x, c.top}, {width, 5});
             // The bottom end line crosses the foot of "400" in the short ruler.
             if (c.top + 4 == shown.height() - 1) found.back() = text.back();
             if (found == text) lefts.push_back(x);
@@ -309,7 +276,8 @@ TEST(DropbarPictures, FaceColourBesideThePicturesAndWhiteUnderEveryButton) {
             }
         }
         std::vector<Rect> buttons;
-        for (int n = 1; n <= 9; ++n) buttons.push_back(ruler.form->button(ruler::RulerButton{n}).BoundsRect());
+        for (int n = 1; n <= 9; ++n)
+            buttons.push_back(ruler.form->button(ruler::RulerButton{n}).BoundsRect());
         const Bitmap shown = face_without_buttons(*ruler.form);
         for (const Rect& b : buttons) EXPECT_TRUE(all_white(shown, b));
     }

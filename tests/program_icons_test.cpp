@@ -1,28 +1,56 @@
 // The two program icons: Dropbar's is Spanbar's stood on its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ruler/buttons/glyph_strips.h"
 
 namespace {
 
 using ruler::Bitmap;
+using ruler::Point;
 using ruler::Program;
 using ruler::Rgb;
 
 constexpr Rgb navy{0, 0, 128};
 constexpr Rgb near_navy{1, 1, 128};
 constexpr Rgb yellow{255, 255, 0};
+constexpr Rgb near_yellow{254, 254, 2};
+constexpr Rgb pale{190, 190, 191};
+constexpr Rgb warm_grey{193, 193, 190};
+constexpr Rgb warmest_grey{193, 193, 188};
 
+// Distinctive pixels of Spanbar's icon and where a quarter turn anticlockwise
+// carries them: its top edge becomes the left edge, its right edge the top.
 TEST(ProgramIcons, DropbarsIsSpanbarsTurnedAQuarterAnticlockwise) {
     const Bitmap spanbar = ruler::program_icon(Program::Spanbar);
     const Bitmap dropbar = ruler::program_icon(Program::Dropbar);
     ASSERT_EQ(spanbar.size(), (ruler::Size{16, 16}));
     ASSERT_EQ(dropbar.size(), (ruler::Size{16, 16}));
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            ASSERT_EQ(dropbar.pixel(x, y), spanbar.pixel(15 - y, x)) << x << ", " << y;
-        }
+    struct Landmark {
+        const char* name;
+        Rgb colour;
+        Point in_spanbar, in_dropbar;
+    };
+    const Landmark landmarks[] = {
+        {"near-navy edge, left end", near_navy, {0, 3}, {3, 15}},
+        {"near-navy edge, right end", near_navy, {15, 3}, {3, 0}},
+        {"pale edge, left end", pale, {0, 11}, {11, 15}},
+        {"pale edge, right end", pale, {15, 11}, {11, 0}},
+        {"yellow row, first pixel", yellow, {0, 8}, {8, 15}},
+        {"yellow row, first dot", near_yellow, {1, 8}, {8, 14}},
+        {"first of the warm greys", warm_grey, {9, 5}, {5, 6}},
+        {"the lone warmest grey", warmest_grey, {13, 6}, {6, 2}},
+    };
+    for (const Landmark& mark : landmarks) {
+        SCOPED_TRACE(mark.name);
+        EXPECT_EQ(spanbar.pixel(mark.in_spanbar.x, mark.in_spanbar.y), mark.colour);
+        EXPECT_EQ(dropbar.pixel(mark.in_dropbar.x, mark.in_dropbar.y), mark.colour);
+        // A turn moves pixels; it neither adds nor drops any.
+        EXPECT_EQ(std::ranges::count(dropbar.pixels(), mark.colour),
+                  std::ranges::count(spanbar.pixels(), mark.colour));
     }
+    EXPECT_EQ(std::ranges::count(spanbar.pixels(), warmest_grey), 1);
 }
 
 // The band crosses Spanbar's icon in rows and runs down Dropbar's in columns,

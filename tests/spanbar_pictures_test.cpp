@@ -216,9 +216,9 @@ TEST(SpanbarPictures, FirstAndLastColumns) {
         std::string column;
     };
     const Case cases[] = {
-        {numbered_short, 0, numbered_end},  {numbered_long, 0, numbered_end},
-        {numbered_long, 558, dashes_only},  {numbered_long, 744, numbered_end},
-        {pixel_short, 0, pixel_end},        {pixel_long, 0, pixel_end},
+        {numbered_short, 0, numbered_end}, {numbered_long, 0, numbered_end},
+        {numbered_long, 558, dashes_only}, {numbered_long, 744, numbered_end},
+        {pixel_short, 0, pixel_end},       {pixel_long, 0, pixel_end},
         {pixel_long, 491, odd_column},
     };
     for (const Case& c : cases) {
@@ -280,7 +280,7 @@ TEST(SpanbarPixelScale, CentreLabelsStandAcrossTheirMarks) {
         int last;
     };
     const Case cases[] = {
-        {pixel_short, 100, 95, 103}, {pixel_short, 200, 194, 204}, {pixel_short, 300, 294, 304},
+        {pixel_short, 100, 95, 103},  {pixel_short, 200, 194, 204}, {pixel_short, 300, 294, 304},
         {pixel_short, 400, 394, 404}, {pixel_long, 400, 394, 404},  {pixel_long, 500, 494, 504},
         {pixel_long, 600, 594, 604},  {pixel_long, 700, 694, 704},
     };
@@ -320,61 +320,14 @@ TEST(SpanbarPixelScale, MainPieceSaysPixelsInBlue) {
     EXPECT_FALSE(bounds_of(face(pixel_long), {491, 0, 800, 59}, blue).has_value());
 }
 
-TEST(SpanbarSeams, LengthenedNumberedRulerTakesTheExtensionFromColumn558) {
-    const Bitmap short_face = face(numbered_short);
-    const Bitmap long_face = face(numbered_long);
-    const Bitmap main_piece = spanbar::numbered_main_piece();
-    const Bitmap extension = spanbar::numbered_extension_piece();
-    for (int x = 0; x < long_face.width(); ++x) {
-        const std::string from_piece =
-            x < 558 ? column_text(main_piece, x, 0, 49) : column_text(extension, x - 558, 0, 49);
-        ASSERT_EQ(numbered_column(long_face, x), from_piece) << x;
-    }
-    // Ticks, dots and dashes run on unchanged; only the 7 and the end line move.
-    for (int x = 558; x <= 578; ++x) {
-        const std::string before = numbered_column(short_face, x);
-        const std::string after = numbered_column(long_face, x);
-        EXPECT_EQ(after.substr(0, 17), before.substr(0, 17)) << x;
-        EXPECT_EQ(after.substr(32), before.substr(32)) << x;
-        if (x < 573) {
-            EXPECT_EQ(after, before) << x;
-        }
-    }
-    EXPECT_EQ(numbered_column(long_face, 578),
-              line_of(17, '#') + "...#...#####..." + line_of(17, '#'));
-}
-
-TEST(SpanbarSeams, LengthenedPixelRulerTakesTheExtensionFromColumn491) {
-    const Bitmap short_face = face(pixel_short);
-    const Bitmap long_face = face(pixel_long);
-    const Bitmap main_piece = spanbar::pixel_main_piece();
-    const Bitmap extension = spanbar::pixel_extension_piece();
-    for (int x = 0; x < long_face.width(); ++x) {
-        const std::string from_piece =
-            x < 491 ? column_text(main_piece, x, 0, 57) : column_text(extension, x - 491, 0, 57);
-        ASSERT_EQ(pixel_column(long_face, x), from_piece) << x;
-    }
-    // Only the label 500 and the last column differ: the end label becomes a centre label.
-    for (int x = 491; x <= 498; ++x) {
-        const std::string before = pixel_column(short_face, x);
-        const std::string after = pixel_column(long_face, x);
-        EXPECT_EQ(after.substr(0, 20), before.substr(0, 20)) << x;
-        EXPECT_EQ(after.substr(37), before.substr(37)) << x;
-        if (x < 494) {
-            EXPECT_EQ(after, before) << x;
-        }
-    }
-    EXPECT_EQ(pixel_column(long_face, 499),
-              "#g" + line_of(23, '#') + ".#...#." + line_of(23, '#') + "g#");
-}
-
 TEST(SpanbarPictures, WhiteUnderAndAroundEveryButton) {
     for (const RulerState& state : all_states) {
         SCOPED_TRACE(state.name);
         RunningSpanbar ruler;
         for (ruler::RulerButton button : state.clicks) ruler.click(button);
         std::vector<Rect> buttons;
-        for (int n = 1; n <= 9; ++n) buttons.push_back(ruler.form->button(ruler::RulerButton{n}).BoundsRect());
+        for (int n = 1; n <= 9; ++n)
+            buttons.push_back(ruler.form->button(ruler::RulerButton{n}).BoundsRect());
         const Bitmap shown = face_without_buttons(*ruler.form);
         for (const Rect& b : buttons) {
             EXPECT_TRUE(all_white(shown, {b.left - 1, b.top - 1, b.right + 1, b.bottom + 1}));

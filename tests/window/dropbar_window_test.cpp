@@ -12,9 +12,7 @@ namespace {
 class DropbarWindow : public ::testing::TestWithParam<bool> {
 protected:
     RulerOnScreen ruler{{DROPBAR_EXECUTABLE, GetParam()}};
-    dropbar::TForm1 mirror;
-
-    void SetUp() override { mirror.FormCreate(); }
+    Mirror<dropbar::TForm1> mirror;
 };
 
 TEST_P(DropbarWindow, StartsCentredWithItsCreatedSize) {
@@ -26,7 +24,10 @@ TEST_P(DropbarWindow, StartsCentredWithItsCreatedSize) {
 
 TEST_P(DropbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
     expect_layout_steps(ruler, mirror,
-                        {{RulerButton::length, {51, 579}}, {RulerButton::scale, {59, 600}}, {RulerButton::length, {59, 400}}, {RulerButton::scale, {51, 331}}});
+                        {{RulerButton::length, {51, 579}},
+                         {RulerButton::scale, {59, 600}},
+                         {RulerButton::length, {59, 400}},
+                         {RulerButton::scale, {51, 331}}});
 }
 
 TEST_P(DropbarWindow, LengthSwitchGlyphStandsOnePixelFurtherLeftAfterItsFirstUse) {
@@ -39,7 +40,8 @@ TEST_P(DropbarWindow, LengthSwitchGlyphStandsOnePixelFurtherLeftAfterItsFirstUse
     };
     const Bitmap before = button_on_screen();
     ruler.click_button(mirror, RulerButton::length);
-    ruler.click_button(mirror, RulerButton::length);  // short again: the button stands where it stood
+    ruler.click_button(mirror,
+                       RulerButton::length);  // short again: the button stands where it stood
     ASSERT_TRUE(ruler.shows(mirror));
     const Bitmap after = button_on_screen();
     ASSERT_EQ(after.size(), before.size());

@@ -44,7 +44,7 @@ class EndingWith : public ::testing::TestWithParam<std::tuple<Ending, bool>> {};
 TEST_P(EndingWith, ExitCodeZero) {
     const auto& [ending, window_manager] = GetParam();
     RulerOnScreen ruler({SPANBAR_EXECUTABLE, window_manager});
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ending.end(ruler, mirror);
     EXPECT_TRUE(ended_with(ruler.process, 0)) << ruler.process.error_output();

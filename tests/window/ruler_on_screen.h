@@ -1,22 +1,12 @@
-// One ruler program running on a private X server, driven and read back as a
-// user would, beside a form in this process that hears the same clicks and
-// composes what the screen must show.
+// One X11 ruler program running on a private X server.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ruler/form/ruler_form.h"
-#include "tests/window/driver/child_process.h"
-#include "tests/window/driver/pointer.h"
-#include "tests/window/driver/x_connection.h"
-#include "tests/window/driver/x_server.h"
+#include "tests/window/ruler_under_test.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::window_tests {
@@ -41,40 +31,14 @@ struct RulerLaunch {
     Environment environment;        // on top of the test's own
 };
 
-class RulerOnScreen {
+class RulerOnScreen : public RulerUnderTest {
 public:
     // Throws when the server, the window manager or the ruler's window does not come up.
     explicit RulerOnScreen(const RulerLaunch& launch);
 
-    Rect bounds() const;
-    Point position() const { return {bounds().left, bounds().top}; }
-    Point on_screen(Point client) const;
+    Rect bounds() const override;
 
-    // Clicks a button of the ruler and of the mirror form alike.
-    void click_button(TRulerForm& mirror, RulerButton which);
-    void double_click_button(TRulerForm& mirror, RulerButton which);
-
-    // Waits until the window has the mirror's size and shows its composed face.
-    ::testing::AssertionResult shows(const TForm& mirror) const;
-    // Waits until the window stands at `at`.
-    ::testing::AssertionResult stands_at(Point at) const;
-
-    window_driver::XServer server;
-    window_driver::XConnection x;
-    window_driver::Pointer pointer;
-    window_driver::ChildProcess process;
     Window window;
 };
-
-// A length or scale switch and the window size it must leave.
-struct LayoutStep {
-    RulerButton button;
-    Size size;
-};
-
-// Clicks each switch in turn: after each, the window has the step's size with
-// its left and top kept, and shows the mirror's composed face.
-void expect_layout_steps(RulerOnScreen& ruler, TRulerForm& mirror,
-                         std::initializer_list<LayoutStep> steps);
 
 }  // namespace ruler::window_tests

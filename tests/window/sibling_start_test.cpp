@@ -48,8 +48,7 @@ std::string read_file(const fs::path& path) {
 template <class Form>
 void expect_starts_sibling(const char* executable, const char* sibling_title, Size sibling_size) {
     RulerOnScreen ruler({executable, false});
-    Form mirror;
-    mirror.FormCreate();
+    Mirror<Form> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ruler.click_button(mirror, RulerButton::sibling);
 
@@ -78,7 +77,7 @@ TEST(SiblingStart, DropbarStartsSpanbarFromItsOwnFolder) {
 
 TEST(SiblingStart, EachPressStartsOneMore) {
     RulerOnScreen ruler({SPANBAR_EXECUTABLE, false});
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     const auto sibling_pids = [&] {
         std::set<pid_t> pids;
@@ -124,7 +123,7 @@ TEST(SiblingStart, TheSiblingInheritsNoDescriptorBlockedSignalOrIgnoredSignal) {
     const fs::path report = folder.path() / "report";
     RulerOnScreen ruler(
         {(folder.path() / "Spanbar").string(), false, "", {{"PROBE_REPORT", report.string()}}});
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ruler.click_button(mirror, RulerButton::sibling);
 
@@ -149,7 +148,7 @@ TEST(SiblingStart, AMissingSiblingRunsNoSameNamedFileElsewhereAndLeavesTheRulerU
                          false,
                          current_folder.path().string(),
                          {{"PATH", path}}});
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     const Point start = ruler.position();
     ruler.click_button(mirror, RulerButton::sibling);

@@ -21,7 +21,7 @@ namespace {
 class SpanbarWindow : public ::testing::TestWithParam<bool> {
 protected:
     RulerOnScreen ruler{{SPANBAR_EXECUTABLE, GetParam()}};
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
 };
 
 TEST_P(SpanbarWindow, StartsCentredBorderlessAndActiveShowingItsComposedFace) {
@@ -67,9 +67,9 @@ TEST_P(SpanbarWindow, EveryLayoutStateShowsItsComposedFaceWithLeftAndTopKept) {
     expect_layout_steps(ruler, mirror,
                         {
                             {RulerButton::length, {745, 51}},  // lengthened numbered scale
-                            {RulerButton::scale, {800, 59}},  // lengthened pixel scale
+                            {RulerButton::scale, {800, 59}},   // lengthened pixel scale
                             {RulerButton::length, {500, 59}},  // short pixel scale
-                            {RulerButton::scale, {579, 51}},  // back to the start
+                            {RulerButton::scale, {579, 51}},   // back to the start
                         });
 }
 
@@ -78,16 +78,21 @@ TEST_P(SpanbarWindow, NudgesMoveOnePixelPerClickAndTwoPerDoubleClick) {
         RulerButton button;
         Point step;
     };
-    const Nudge nudges[] = {{RulerButton::nudge_left, {-1, 0}}, {RulerButton::nudge_right, {1, 0}}, {RulerButton::nudge_up, {0, -1}}, {RulerButton::nudge_down, {0, 1}}};
+    const Nudge nudges[] = {{RulerButton::nudge_left, {-1, 0}},
+                            {RulerButton::nudge_right, {1, 0}},
+                            {RulerButton::nudge_up, {0, -1}},
+                            {RulerButton::nudge_down, {0, 1}}};
     ASSERT_TRUE(ruler.shows(mirror));
     Point expected = ruler.position();
     for (const Nudge& nudge : nudges) {
         ruler.click_button(mirror, nudge.button);
         expected = {expected.x + nudge.step.x, expected.y + nudge.step.y};
-        EXPECT_TRUE(ruler.stands_at(expected)) << "click on BitBtn" << static_cast<int>(nudge.button);
+        EXPECT_TRUE(ruler.stands_at(expected))
+            << "click on BitBtn" << static_cast<int>(nudge.button);
         ruler.double_click_button(mirror, nudge.button);
         expected = {expected.x + 2 * nudge.step.x, expected.y + 2 * nudge.step.y};
-        EXPECT_TRUE(ruler.stands_at(expected)) << "double click on BitBtn" << static_cast<int>(nudge.button);
+        EXPECT_TRUE(ruler.stands_at(expected))
+            << "double click on BitBtn" << static_cast<int>(nudge.button);
     }
     EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
     EXPECT_TRUE(ruler.shows(mirror));

@@ -29,7 +29,7 @@ protected:
     }
 
     RulerOnScreen ruler{{SPANBAR_EXECUTABLE, GetParam()}};
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
 };
 
 TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
@@ -61,7 +61,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveAWindowRaisedOverItOnlyWhileOn) {
 // other: one that is itself marked on top may lie over the ruler.
 TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinaryOne) {
     RulerOnScreen ruler{{SPANBAR_EXECUTABLE, false}};
-    spanbar::TForm1 mirror;
+    Mirror<spanbar::TForm1> mirror;
     ASSERT_TRUE(ruler.shows(mirror));
     ruler.click_button(mirror, RulerButton::stay_on_top);
     const Rgb other_colour{30, 200, 90};
@@ -94,15 +94,14 @@ TEST(StayOnTopWithoutWindowManager, YieldsToAnotherOnTopWindowButNotToAnOrdinary
     const Rect client_area{301, 0, 400, start.height()};
     Bitmap expected(client_area.width(), client_area.height());
     expected.blit(mirror.compose(fixed_system_colors), {-client_area.left, 0}, expected.bounds());
-    const Rect screen_area{start.left + client_area.left, start.top,
-                           start.left + client_area.right, start.bottom};
-    EXPECT_TRUE(window_driver::wait_until(
-        [&] { return window_driver::capture(ruler.x, screen_area) == expected; }))
-        << "an ordinary window raised over the ruler hides it";
+    const Rect screen_area{start.left + client_area.left, start.top, start.left + client_area.right,
+                           start.bottom};
+    EXPECT_TRUE(window_driver::wait_until([&] {
+        return window_driver::capture(ruler.x, screen_area) == expected;
+    })) << "an ordinary window raised over the ruler hides it";
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, StayOnTop, with_and_without_window_manager(),
-                         window_manager_name);
+INSTANTIATE_TEST_SUITE_P(X11, StayOnTop, with_and_without_window_manager(), window_manager_name);
 
 }  // namespace
 }  // namespace ruler::window_tests

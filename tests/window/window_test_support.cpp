@@ -1,5 +1,7 @@
 #include "tests/window/window_test_support.h"
 
+#include <cstdlib>
+
 #include "tests/window/driver/screen_capture.h"
 
 namespace ruler::window_tests {
@@ -42,6 +44,16 @@ void mirror_click(TRulerForm& mirror, RulerButton which) {
     if (there) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window stands at (" << seen.x << "," << seen.y
                                          << "), not at (" << at.x << "," << at.y << ")";
+}
+
+::testing::AssertionResult centred_on(Size screen, Rect window) {
+    const int left = window.left, right = screen.width - window.right;
+    const int top = window.top, bottom = screen.height - window.bottom;
+    const bool centred = left >= 0 && right >= 0 && top >= 0 && bottom >= 0 &&
+                         std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1;
+    if (centred) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "margins left " << left << ", right " << right
+                                         << ", top " << top << ", bottom " << bottom;
 }
 
 std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info) {

@@ -17,6 +17,12 @@
 
 namespace ruler::window_tests {
 
+// A program's form in the test's own process, created as the program creates its own.
+template <class Form>
+struct Mirror : Form {
+    Mirror() { this->FormCreate(); }
+};
+
 Point centre_of(const TBitBtn& button);
 // Tells the mirror form of a click, as the ruler's window tells its own.
 void mirror_click(TRulerForm& mirror, RulerButton which);
@@ -33,6 +39,9 @@ using WindowBounds = std::function<Rect()>;
 ::testing::AssertionResult window_stands_at(
     const WindowBounds& bounds, Point at,
     std::chrono::milliseconds timeout = window_driver::generous_timeout);
+// Whether `window` lies whole on the screen with margins on opposite sides
+// that differ by a pixel at most.
+::testing::AssertionResult centred_on(Size screen, Rect window);
 
 // Test suites run with and without a window manager; this names the two.
 inline constexpr auto with_and_without_window_manager = [] {

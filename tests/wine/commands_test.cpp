@@ -15,18 +15,13 @@ class SpanbarUnderWine : public ::testing::TestWithParam<bool> {
 protected:
     RulerUnderWine ruler{{"Spanbar", GetParam()}};
     std::unique_ptr<TRulerForm> mirror = mirror_of("Spanbar");
-
-    Point position() const {
-        const Rect now = ruler.bounds();
-        return {now.left, now.top};
-    }
 };
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
 TEST_P(SpanbarUnderWine, FaceDragMovesTheWindowAndANudgeStartsFromThere) {
     ASSERT_TRUE(ruler.shows(*mirror));
-    const Point start = position();
+    const Point start = ruler.position();
     const Point grip{20, 8};  // the scale, away from every button
     const Point moved{37, 53};
     ruler.pointer.drag(ruler.on_screen(grip), ruler.on_screen(grip) + moved);
@@ -41,32 +36,27 @@ TEST_P(SpanbarUnderWine, NudgesMoveOnePixelAndADoubleClickTwo) {
         RulerButton button;
         Point by;
     };
-    const Nudge nudges[] = {{RulerButton::nudge_left, {-1, 0}}, {RulerButton::nudge_right, {1, 0}}, {RulerButton::nudge_up, {0, -1}}, {RulerButton::nudge_down, {0, 1}}};
+    const Nudge nudges[] = {{RulerButton::nudge_left, {-1, 0}},
+                            {RulerButton::nudge_right, {1, 0}},
+                            {RulerButton::nudge_up, {0, -1}},
+                            {RulerButton::nudge_down, {0, 1}}};
     ASSERT_TRUE(ruler.shows(*mirror));
-    Point expected = position();
+    Point expected = ruler.position();
     for (const Nudge& nudge : nudges) {
         ruler.click_button(*mirror, nudge.button);
         expected = expected + nudge.by;
         EXPECT_TRUE(ruler.stands_at(expected)) << "BitBtn" << static_cast<int>(nudge.button);
     }
-    ruler.pointer.double_click(ruler.on_screen(centre_of(mirror->button(RulerButton::nudge_down))));
+    ruler.double_click_button(*mirror, RulerButton::nudge_down);
     EXPECT_TRUE(ruler.stands_at(expected + Point{0, 2})) << "double click on BitBtn4";
 }
 
 TEST_P(SpanbarUnderWine, LengthAndScaleSwitchesResizeWithLeftAndTopKept) {
-    struct Step {
-        RulerButton button;
-        Size size;
-    };
-    const Step steps[] = {{RulerButton::length, {745, 51}}, {RulerButton::scale, {800, 59}}, {RulerButton::length, {500, 59}}, {RulerButton::scale, {579, 51}}};
-    ASSERT_TRUE(ruler.shows(*mirror));
-    const Point start = position();
-    for (const Step& step : steps) {
-        ruler.click_button(*mirror, step.button);
-        ASSERT_EQ(Size(mirror->Width(), mirror->Height()), step.size);
-        EXPECT_TRUE(ruler.shows(*mirror)) << "after BitBtn" << static_cast<int>(step.button);
-        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size)) << "after BitBtn" << static_cast<int>(step.button);
-    }
+    expect_layout_steps(ruler, *mirror,
+                        {{RulerButton::length, {745, 51}},
+                         {RulerButton::scale, {800, 59}},
+                         {RulerButton::length, {500, 59}},
+                         {RulerButton::scale, {579, 51}}});
 }
 
 TEST_P(SpanbarUnderWine, StayOnTopSwitchMovesTheWindowBetweenBandsInPlace) {

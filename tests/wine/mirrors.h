@@ -1,4 +1,4 @@
-// The forms the Wine tests compare the screen with, built as the programs build theirs.
+// The forms the Wine tests compare the screen with, by program name.
 #pragma once
 
 #include <memory>
@@ -6,22 +6,13 @@
 
 #include "dropbar/form1.h"
 #include "spanbar/form1.h"
+#include "tests/window/window_test_support.h"
 
 namespace ruler::wine_tests {
 
 inline std::unique_ptr<TRulerForm> mirror_of(const std::string& program) {
-    std::unique_ptr<TRulerForm> form;
-    if (program == "Spanbar") {
-        form = std::make_unique<spanbar::TForm1>();
-    } else {
-        form = std::make_unique<dropbar::TForm1>();
-    }
-    form->FormCreate();
-    return form;
-}
-
-inline Point centred(const TForm& form, Size screen) {
-    return {(screen.width - form.Width()) / 2, (screen.height - form.Height()) / 2};
+    if (program == "Spanbar") return std::make_unique<window_tests::Mirror<spanbar::TForm1>>();
+    return std::make_unique<window_tests::Mirror<dropbar::TForm1>>();
 }
 
 }  // namespace ruler::wine_tests

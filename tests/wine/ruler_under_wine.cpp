@@ -10,7 +10,6 @@
 
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
-#include "tests/window/window_test_support.h"
 
 namespace ruler::wine_tests {
 namespace {
@@ -65,14 +64,13 @@ std::string windows_program(const std::string& file_name) {
 }
 
 RulerUnderWine::RulerUnderWine(const WineLaunch& launch)
-    : server({test_screen, launch.window_manager}),
-      x(server.display()),
-      pointer(x),
-      process(ruler_launch(launch, server.display())),
+    : RulerUnderTest(
+          {test_screen, launch.window_manager},
+          [&](const std::string& display) { return ruler_launch(launch, display); }, start_timeout),
       program_(launch.program) {
     if (!window_driver::wait_until([&] { return !facts().empty(); }, start_timeout)) {
-        throw std::runtime_error(program_ + " showed no ruler window under Wine; it said: " +
-                                 process.error_output());
+        throw std::runtime_error(
+            program_ + " showed no ruler window under Wine; it said: " + process.error_output());
     }
     const auto reported = probe({"colors"});
     if (!reported) throw std::runtime_error("the probe read no system colours");
@@ -117,20 +115,15 @@ std::map<std::string, std::string> RulerUnderWine::facts(const std::string& prog
     return result;
 }
 
-Rect RulerUnderWine::bounds() const {
-    const auto known = facts();
+std::optional<Rect> RulerUnderWine::bounds_of(const std::string& program) const {
+    const auto known = facts(program);
     const auto found = known.find("bounds");
-    if (found == known.end()) return {};
+    if (found == known.end()) return std::nullopt;
     std::istringstream numbers(found->second);
     Point at;
     Size size;
     numbers >> at.x >> at.y >> size.width >> size.height;
     return Rect::at(at, size);
-}
-
-Point RulerUnderWine::on_screen(Point client) const {
-    const Rect now = bounds();
-    return {now.left + client.x, now.top + client.y};
 }
 
 std::optional<Window> RulerUnderWine::x_window() const {
@@ -140,24 +133,14 @@ std::optional<Window> RulerUnderWine::x_window() const {
     });
 }
 
-void RulerUnderWine::click_button(TRulerForm& mirror, RulerButton which) {
-    pointer.click(on_screen(centre_of(mirror.button(which))));
-    window_tests::mirror_click(mirror, which);
-}
-
 ::testing::AssertionResult RulerUnderWine::shows(const TForm& mirror) const {
-    auto result = window_tests::screen_shows(x, [this] { return bounds(); },
-                                             mirror.compose(colors), start_timeout);
+    auto result = RulerUnderTest::shows(mirror);
     if (result) return result;
     result << "; Windows puts it at " << describe(bounds());
     if (const auto window = x_window()) {
         return result << ", X at " << describe(window_driver::window_bounds(x, *window));
     }
     return result << ", X shows no ruler window";
-}
-
-::testing::AssertionResult RulerUnderWine::stands_at(Point at) const {
-    return window_tests::window_stands_at([this] { return bounds(); }, at, start_timeout);
 }
 
 }  // namespace ruler::wine_tests

@@ -12,12 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ruler/form/ruler_form.h"
-#include "ruler/system_colors.h"
-#include "tests/window/driver/child_process.h"
-#include "tests/window/driver/pointer.h"
-#include "tests/window/driver/x_connection.h"
-#include "tests/window/driver/x_server.h"
+#include "tests/window/ruler_under_test.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::wine_tests {
@@ -25,6 +20,7 @@ namespace ruler::wine_tests {
 inline constexpr Size test_screen{1024, 768};
 
 using window_tests::centre_of;
+using window_tests::expect_layout_steps;
 using window_tests::window_manager_name;
 using window_tests::with_and_without_window_manager;
 
@@ -37,17 +33,17 @@ struct WineLaunch {
           window_manager(with_window_manager),
           working_directory(std::move(folder)) {}
 
-    std::string program;            // "Spanbar" or "Dropbar"
+    std::string program;  // "Spanbar" or "Dropbar"
     bool window_manager;
     std::string working_directory;  // empty: the test's own
 };
 
-class RulerUnderWine {
+class RulerUnderWine : public window_tests::RulerUnderTest {
 public:
     // Throws when the server, Wine or the ruler's window does not come up.
     explicit RulerUnderWine(const WineLaunch& launch);
     // Ends every program of the Wine prefix, the ruler's sibling too.
-    ~RulerUnderWine();
+    ~RulerUnderWine() override;
 
     // The probe's standard output; nullopt when it failed.
     std::optional<std::string> probe(const std::vector<std::string>& arguments) const;
@@ -56,25 +52,15 @@ public:
     std::map<std::string, std::string> facts(const std::string& program) const;
     std::map<std::string, std::string> facts() const { return facts(program_); }
 
-    // The window's bounds on the screen, as Windows gives them.
-    Rect bounds() const;
-    Point on_screen(Point client) const;
+    // The bounds of `program`'s one ruler as Windows gives them; nullopt while
+    // there is not exactly one.
+    std::optional<Rect> bounds_of(const std::string& program) const;
+    Rect bounds() const override { return bounds_of(program_).value_or(Rect{}); }
     // The ruler's own X window, found anew: a stay-on-top switch replaces it.
     std::optional<Window> x_window() const;
 
-    // Clicks a button of the ruler and of the mirror form alike.
-    void click_button(TRulerForm& mirror, RulerButton which);
-    // Waits until the window has the mirror's size and shows its face composed
-    // with the colours Wine reports.
-    ::testing::AssertionResult shows(const TForm& mirror) const;
-    // Waits until the window stands at `at`.
-    ::testing::AssertionResult stands_at(Point at) const;
-
-    window_driver::XServer server;
-    window_driver::XConnection x;
-    window_driver::Pointer pointer;
-    window_driver::ChildProcess process;
-    SystemColors colors;
+    // Also says where Windows and X put a ruler whose face does not show.
+    ::testing::AssertionResult shows(const TForm& mirror) const override;
 
 private:
     std::string program_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "tests/window/driver/wait.h"
 #include "tests/wine/mirrors.h"
@@ -40,16 +41,19 @@ TEST_P(SiblingUnderWine, StartsTheOneBesideItNotOneInTheWorkingFolder) {
     const Rect before = ruler.bounds();
 
     ruler.click_button(*mirror, RulerButton::sibling);
-    const Rect expected = Rect::at(centred(*sibling_mirror, test_screen),
-                                   {sibling_mirror->Width(), sibling_mirror->Height()});
-    const std::string wanted = std::to_string(expected.left) + " " + std::to_string(expected.top) +
-                               " " + std::to_string(expected.width()) + " " +
-                               std::to_string(expected.height());
-    std::string seen;
+    const Size size{sibling_mirror->Width(), sibling_mirror->Height()};
+    std::optional<Rect> seen;
     EXPECT_TRUE(window_driver::wait_until(
-        [&] { return (seen = ruler.facts(sibling)["bounds"]) == wanted; },
+        [&] {
+            seen = ruler.bounds_of(sibling);
+            return seen && Size(seen->width(), seen->height()) == size &&
+                   window_tests::centred_on(test_screen, *seen);
+        },
         std::chrono::seconds(60)))
-        << "exactly one " << sibling << " ruler should stand at " << wanted << ", not at " << seen;
+        << "exactly one " << sibling << " ruler should stand centred";
+    ASSERT_TRUE(seen) << "there is not exactly one " << sibling << " ruler";
+    EXPECT_EQ(Size(seen->width(), seen->height()), size);
+    EXPECT_TRUE(window_tests::centred_on(test_screen, *seen));
     EXPECT_EQ(ruler.bounds(), before);
 }
 

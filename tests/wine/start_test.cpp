@@ -27,14 +27,13 @@ protected:
 };
 
 TEST_P(StartUnderWine, CentredFramelessPopupOwnedByAZeroSizeWindowShowingItsFace) {
-    EXPECT_TRUE(ruler.stands_at(centred(*mirror, test_screen)));
+    EXPECT_TRUE(ruler.stands_centred());
     EXPECT_TRUE(ruler.shows(*mirror));
     const std::string size =
         std::to_string(mirror->Width()) + " " + std::to_string(mirror->Height());
     const std::pair<const char*, std::string> expected[] = {
-        {"text", "Form1"},     {"popup", "1"},        {"frame", "0"},
-        {"topmost", "0"},      {"client", size},      {"owner_size", "0 0"},
-        {"owner_visible", "1"}, {"owner_owned", "0"},
+        {"text", "Form1"}, {"popup", "1"},        {"frame", "0"},         {"topmost", "0"},
+        {"client", size},  {"owner_size", "0 0"}, {"owner_visible", "1"}, {"owner_owned", "0"},
     };
     auto facts = ruler.facts();
     for (const auto& [key, value] : expected) EXPECT_EQ(facts[key], value) << key;
@@ -64,13 +63,14 @@ TEST_P(StartUnderWine, TaskbarEntryBelongsToTheOwnerAndTheRulerCarriesItsIcon) {
     EXPECT_EQ(shown, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wine, StartUnderWine,
-    ::testing::Combine(::testing::Values("Spanbar", "Dropbar"), with_and_without_window_manager()),
-    [](const auto& param_info) {
-        return std::string(std::get<0>(param_info.param)) +
-               window_manager_name({std::get<1>(param_info.param), param_info.index});
-    });
+INSTANTIATE_TEST_SUITE_P(Wine, StartUnderWine,
+                         ::testing::Combine(::testing::Values("Spanbar", "Dropbar"),
+                                            with_and_without_window_manager()),
+                         [](const auto& param_info) {
+                             return std::string(std::get<0>(param_info.param)) +
+                                    window_manager_name(
+                                        {std::get<1>(param_info.param), param_info.index});
+                         });
 
 }  // namespace
 }  // namespace ruler::wine_tests
