@@ -68,9 +68,9 @@ TEST(ChannelMasks, ChannelsOfEightBitsOrMoreReadBackExactly) {
             const auto read = [&](std::uint32_t mask) {
                 return level_under(pixel, mask) >> (std::popcount(mask) - 8);
             };
-            EXPECT_EQ(Rgb(static_cast<std::uint8_t>(read(m.red)),
-                          static_cast<std::uint8_t>(read(m.green)),
-                          static_cast<std::uint8_t>(read(m.blue))),
+            EXPECT_EQ((Rgb{static_cast<std::uint8_t>(read(m.red)),
+                           static_cast<std::uint8_t>(read(m.green)),
+                           static_cast<std::uint8_t>(read(m.blue))}),
                       colour)
                 << layout.name << ", value " << v;
         }

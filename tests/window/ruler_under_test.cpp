@@ -57,7 +57,7 @@ void expect_layout_steps(RulerUnderTest& ruler, TRulerForm& mirror,
     const Point start = ruler.position();
     for (const LayoutStep& step : steps) {
         ruler.click_button(mirror, step.button);
-        ASSERT_EQ(Size(mirror.Width(), mirror.Height()), step.size);
+        ASSERT_EQ((Size{mirror.Width(), mirror.Height()}), step.size);
         EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << static_cast<int>(step.button);
         EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size))
             << "after BitBtn" << static_cast<int>(step.button);

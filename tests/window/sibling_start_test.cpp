@@ -58,7 +58,7 @@ void expect_starts_sibling(const char* executable, const char* sibling_title, Si
     ASSERT_TRUE(sibling_pid);
     EXPECT_NE(*sibling_pid, ruler.process.pid());
     const Rect bounds = window_driver::window_bounds(ruler.x, *sibling);
-    EXPECT_EQ(Size(bounds.width(), bounds.height()), sibling_size);
+    EXPECT_EQ((Size{bounds.width(), bounds.height()}), sibling_size);
 
     // Once the sibling ends, the ruler that started it reaps it.
     kill(*sibling_pid, SIGTERM);

@@ -94,7 +94,7 @@ TEST_P(SpanbarWindow, NudgesMoveOnePixelPerClickAndTwoPerDoubleClick) {
         EXPECT_TRUE(ruler.stands_at(expected))
             << "double click on BitBtn" << static_cast<int>(nudge.button);
     }
-    EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
+    EXPECT_EQ((Size{ruler.bounds().width(), ruler.bounds().height()}), (Size{579, 51}));
     EXPECT_TRUE(ruler.shows(mirror));
 }
 
@@ -137,7 +137,7 @@ TEST_P(SpanbarWindow, APressOnAButtonMovedOffBeforeTheReleaseRunsNoCommand) {
     // Input is taken in order: once this nudge shows, the release was handled.
     ruler.click_button(mirror, RulerButton::nudge_right);
     EXPECT_TRUE(ruler.stands_at({start.x + 1, start.y}));
-    EXPECT_EQ(Size(ruler.bounds().width(), ruler.bounds().height()), (Size{579, 51}));
+    EXPECT_EQ((Size{ruler.bounds().width(), ruler.bounds().height()}), (Size{579, 51}));
     EXPECT_TRUE(ruler.shows(mirror));
 }
 

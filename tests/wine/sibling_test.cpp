@@ -46,13 +46,13 @@ TEST_P(SiblingUnderWine, StartsTheOneBesideItNotOneInTheWorkingFolder) {
     EXPECT_TRUE(window_driver::wait_until(
         [&] {
             seen = ruler.bounds_of(sibling);
-            return seen && Size(seen->width(), seen->height()) == size &&
+            return seen && Size{seen->width(), seen->height()} == size &&
                    window_tests::centred_on(test_screen, *seen);
         },
         std::chrono::seconds(60)))
         << "exactly one " << sibling << " ruler should stand centred";
     ASSERT_TRUE(seen) << "there is not exactly one " << sibling << " ruler";
-    EXPECT_EQ(Size(seen->width(), seen->height()), size);
+    EXPECT_EQ((Size{seen->width(), seen->height()}), size);
     EXPECT_TRUE(window_tests::centred_on(test_screen, *seen));
     EXPECT_EQ(ruler.bounds(), before);
 }
