@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "ruler/changed_area.h"
 #include "ruler/executable_path.h"
-
 #include "ruler/x11/sibling_launcher.h"
 #include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
@@ -19,14 +19,12 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     attributes.border_pixel = 0;
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
-    attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask |
-                            ButtonPressMask | ButtonReleaseMask | ButtonMotionMask |
-                            VisibilityChangeMask;
-    return XCreateWindow(display, DefaultRootWindow(display), 0, 0,
-                         static_cast<unsigned>(size.width), static_cast<unsigned>(size.height), 0,
-                         visual.depth, InputOutput, visual.visual,
-                         CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask,
-                         &attributes);
+    attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | ButtonPressMask |
+                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask;
+    return XCreateWindow(
+        display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
+        static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,
+        CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask, &attributes);
 }
 
 }  // namespace
@@ -99,9 +97,14 @@ void X11Window::open_sibling(const std::string& file_name) {
     start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
 }
 
+// A command often leaves the face as it was (a nudge only moves the window):
+// then nothing is sent.
 void X11Window::paint_if_needed() {
     if (!dirty_ || !mapped_ || closed_) return;
-    painter_.put(client_.compose(system_colors()));
+    Bitmap face = client_.compose(system_colors());
+    const Rect area = changed_area(shown_face_, face);
+    if (!area.empty()) painter_.put(face, area);
+    shown_face_ = std::move(face);
     dirty_ = false;
 }
 

@@ -18,8 +18,8 @@ namespace ruler::x11 {
 
 class X11Window : public NativeWindow {
 public:
-    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual, WindowClient& client,
-              const ProgramIdentity& identity, std::string own_executable);
+    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual,
+              WindowClient& client, const ProgramIdentity& identity, std::string own_executable);
     ~X11Window() override;
 
     Point position() const override { return tracker_.position(); }
@@ -73,6 +73,8 @@ private:
     FacePainter painter_;
     PositionTracker tracker_;
     Size size_;
+    // What the window shows, as far as the server kept it.
+    Bitmap shown_face_;
     std::optional<FacePress> face_press_;
     bool shown_ = false;
     bool mapped_ = false;

@@ -1,8 +1,7 @@
 // What the X server tells the ruler window, translated for the window's client.
-#include "ruler/x11/x11_window.h"
 #include "ruler/x11/top_band.h"
-
 #include "ruler/x11/window_manager.h"
+#include "ruler/x11/x11_window.h"
 #include "ruler/x11/x_errors.h"
 
 namespace ruler::x11 {
@@ -14,6 +13,8 @@ void X11Window::handle(const XEvent& event) {
     }
     switch (event.type) {
         case Expose:
+            // The server lost (part of) the face: it is all sent again.
+            shown_face_ = {};
             dirty_ = true;
             break;
         case ConfigureNotify:
