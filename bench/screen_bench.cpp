@@ -58,7 +58,8 @@ ruler::Point centre_of(const ruler::TBitBtn& button) {
 template <class Form>
 Entrant ruler_entrant(std::string name, std::vector<std::string> argv, std::string title,
                       ruler::RulerButton nudge) {
-    const Form form;
+    Form form;
+    form.FormCreate();
     return {std::move(name), std::move(argv), std::move(title), centre_of(form.button(nudge)),
             centre_of(form.button(ruler::RulerButton::length))};
 }
@@ -138,7 +139,9 @@ public:
         record("first settled frame, ms", entrant, *shown - started);
         const auto window = window_driver::wait_for_window_by_title(x_, entrant.title);
         if (!window) throw std::runtime_error(entrant.name + " showed no window");
-        command("nudge", entrant, process.pid(), *window, entrant.nudge);
+        // The first click also moves the focus to the button; the next only nudges.
+        command("nudge, first", entrant, process.pid(), *window, entrant.nudge);
+        command("nudge, again", entrant, process.pid(), *window, entrant.nudge);
         command("switch", entrant, process.pid(), *window, entrant.change);
         samples_["peak resident memory, KiB"][entrant.name].push_back(
             static_cast<double>(figures_of(process.pid()).peak_resident_kib));
