@@ -103,6 +103,7 @@ void X11Window::paint_if_needed() {
     if (!dirty_ || !mapped_ || closed_) return;
     Bitmap face = client_.compose(system_colors());
     const Rect area = changed_area(shown_face_, face);
+    if (area == face.bounds()) whole_face_request_ = NextRequest(display_);
     if (!area.empty()) painter_.put(face, area);
     shown_face_ = std::move(face);
     dirty_ = false;
