@@ -34,12 +34,23 @@ bool DamageWatch::drawn() {
 
 std::optional<Clock::time_point> DamageWatch::last_drawing(std::chrono::milliseconds quiet,
                                                            Clock::time_point deadline) {
+    return watch(quiet, deadline, true);
+}
+
+void DamageWatch::settle(std::chrono::milliseconds quiet, Clock::time_point deadline) {
+    watch(quiet, deadline, false);
+}
+
+std::optional<Clock::time_point> DamageWatch::watch(std::chrono::milliseconds quiet,
+                                                    Clock::time_point deadline, bool await_first) {
     std::optional<Clock::time_point> last;
     Clock::time_point since = Clock::now();
     for (;;) {
         if (drawn()) last = since = Clock::now();
         const Clock::time_point now = Clock::now();
-        const Clock::time_point until = std::min(since + quiet, deadline);
+        // Quiet counts from the first drawing: a slow start is not a quiet one.
+        const bool waiting = await_first && !last;
+        const Clock::time_point until = waiting ? deadline : std::min(since + quiet, deadline);
         if (now >= until) return last;
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};

@@ -21,12 +21,17 @@ public:
     DamageWatch(const DamageWatch&) = delete;
     DamageWatch& operator=(const DamageWatch&) = delete;
 
-    // Waits until nothing has been drawn for `quiet`, at most until `deadline`;
-    // the time of the last drawing heard, none when nothing was drawn.
+    // Waits for a drawing, then until nothing has been drawn for `quiet`, at
+    // most until `deadline`; the time of the last drawing heard, none when
+    // nothing was drawn.
     std::optional<Clock::time_point> last_drawing(std::chrono::milliseconds quiet,
                                                   Clock::time_point deadline);
+    // Waits until nothing has been drawn for `quiet`, counted from now.
+    void settle(std::chrono::milliseconds quiet, Clock::time_point deadline);
 
 private:
+    std::optional<Clock::time_point> watch(std::chrono::milliseconds quiet,
+                                           Clock::time_point deadline, bool await_first);
     // Takes the queued events; true when one of them was a drawing.
     bool drawn();
 

@@ -4,9 +4,9 @@
 //
 //   ruler_screen_bench [--runs N] [--wine] [--also FOLDER]
 //
-// --wine runs the 64-bit Windows programs under Wine against a bare Win32
-// popup instead; --also adds the Spanbar and Dropbar of another build folder,
-// e.g. one kept from before a change.
+// --wine runs the 64-bit Spanbar.exe under Wine against a bare Win32 popup
+// instead; --also adds the programs of another build folder, e.g. one kept
+// from before a change.
 #include <X11/extensions/XTest.h>
 #include <signal.h>
 
@@ -72,10 +72,16 @@ std::vector<Entrant> entrants(const Setting& setting) {
 #ifdef NO_WINE
         throw std::runtime_error("configured without RULER_WINDOWS_BUILD, MinGW-w64 or wine64");
 #else
-        const std::string build = RULER_WINDOWS_BUILD;
-        return {{"bare popup", {WINE64, BARE_POPUP}, "bare", bare_nudge, bare_change},
-                ruler_entrant<spanbar::TForm1>("Spanbar.exe", {WINE64, build + "/Spanbar.exe"},
-                                               "Spanbar", RulerButton::nudge_right)};
+        std::vector<Entrant> all{
+            {"bare popup", {WINE64, BARE_POPUP}, "bare", bare_nudge, bare_change}};
+        std::vector<std::string> folders{RULER_WINDOWS_BUILD};
+        folders.insert(folders.end(), setting.also.begin(), setting.also.end());
+        for (const std::string& folder : folders) {
+            all.push_back(ruler_entrant<spanbar::TForm1>(folder + "/Spanbar.exe",
+                                                         {WINE64, folder + "/Spanbar.exe"}, "Form1",
+                                                         RulerButton::nudge_right));
+        }
+        return all;
 #endif
     }
     std::vector<Entrant> all{
@@ -137,7 +143,7 @@ public:
         const auto shown = watch_.last_drawing(setting_.quiet, started + setting_.timeout);
         if (!shown) throw std::runtime_error(entrant.name + " drew nothing");
         record("first settled frame, ms", entrant, *shown - started);
-        const auto window = window_driver::wait_for_window_by_title(x_, entrant.title);
+        const auto window = face_window(entrant.title);
         if (!window) throw std::runtime_error(entrant.name + " showed no window");
         // The first click also moves the focus to the button; the next only nudges.
         command("nudge, first", entrant, process.pid(), *window, entrant.nudge);
@@ -175,8 +181,18 @@ private:
         return options;
     }
 
+    // The window with the title that shows a face (under Wine a ruler's window
+    // bears its caption, its taskbar owner the program's name).
+    std::optional<Window> face_window(const std::string& title) const {
+        return window_driver::find_window(x_, [&](Window window) {
+            const bool named = x_.text_property(window, "_NET_WM_NAME") == title ||
+                               x_.text_property(window, "WM_NAME") == title;
+            return named && window_driver::window_bounds(x_, window).width() > 1;
+        });
+    }
+
     // Lets what the last step left drawing finish before the next is timed.
-    void settle() { watch_.last_drawing(setting_.quiet, Clock::now() + setting_.timeout); }
+    void settle() { watch_.settle(setting_.quiet, Clock::now() + setting_.timeout); }
 
     // A click on `client` of the window, timed until the screen is quiet again.
     void command(const std::string& name, const Entrant& entrant, pid_t pid, Window window,
