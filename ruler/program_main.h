@@ -17,7 +17,8 @@ int program_main(const char* program, int argc, char** argv) {
         Application.CreateForm<Form>();
         return Application.Run();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", program, error.what());
+        // Put, not printed: a formatting printf would add 20 KB to a Windows program.
+        for (const char* part : {program, ": ", error.what(), "\n"}) std::fputs(part, stderr);
         return 1;
     }
 }

@@ -79,7 +79,7 @@ FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 
 std::uint32_t FacePainter::pixel_of(Rgb colour) const { return pixel_value(colour, masks_); }
 
-void FacePainter::put(const Bitmap& face) {
+void FacePainter::put(const Bitmap& face, Rect area) {
     pixels_.clear();
     pixels_.reserve(face.pixels().size());
     for (const Rgb colour : face.pixels()) pixels_.push_back(pixel_of(colour));
@@ -100,8 +100,8 @@ void FacePainter::put(const Bitmap& face) {
     image.green_mask = visual_->green_mask;
     image.blue_mask = visual_->blue_mask;
     if (!XInitImage(&image)) throw std::runtime_error("cannot describe the face as an X image");
-    XPutImage(display_, window_, gc_, &image, 0, 0, 0, 0, static_cast<unsigned>(face.width()),
-              static_cast<unsigned>(face.height()));
+    XPutImage(display_, window_, gc_, &image, area.left, area.top, area.left, area.top,
+              static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()));
 }
 
 }  // namespace ruler::x11

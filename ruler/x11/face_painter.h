@@ -29,7 +29,8 @@ public:
     FacePainter(const FacePainter&) = delete;
     FacePainter& operator=(const FacePainter&) = delete;
 
-    void put(const Bitmap& face);
+    // Sends only `area` of the face; the rest of the window keeps what it shows.
+    void put(const Bitmap& face, Rect area);
 
 private:
     std::uint32_t pixel_of(Rgb colour) const;

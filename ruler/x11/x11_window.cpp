@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ruler/changed_area.h"
 #include "ruler/executable_path.h"
 #include "ruler/x11/sibling_launcher.h"
 #include "ruler/x11/top_band.h"
@@ -98,9 +99,15 @@ void X11Window::open_sibling(const std::string& file_name) {
     start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
 }
 
+// A command often leaves the face as it was (a nudge only moves the window):
+// then nothing is sent.
 void X11Window::paint_if_needed() {
     if (!dirty_ || !mapped_ || closed_) return;
-    painter_.put(client_.compose(system_colors()));
+    Bitmap face = client_.compose(system_colors());
+    const Rect area = changed_area(shown_face_, face);
+    if (area == face.bounds()) whole_face_request_ = NextRequest(display_);
+    if (!area.empty()) painter_.put(face, area);
+    shown_face_ = std::move(face);
     dirty_ = false;
 }
 

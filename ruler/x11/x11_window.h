@@ -75,6 +75,10 @@ private:
     FacePainter painter_;
     PositionTracker tracker_;
     Size size_;
+    // What the window shows, as far as the server kept it.
+    Bitmap shown_face_;
+    // The request that last sent the whole face: an expose from before it is covered.
+    unsigned long whole_face_request_ = 0;
     std::optional<FacePress> face_press_;
     bool shown_ = false;
     bool mapped_ = false;

@@ -13,6 +13,10 @@ void X11Window::handle(const XEvent& event) {
     }
     switch (event.type) {
         case Expose:
+            // The server lost part of the face since it was last sent whole (a
+            // resize exposes the new strip just before the resized face
+            // arrives): it is all sent again.
+            if (event.xexpose.serial >= whole_face_request_) shown_face_ = {};
             dirty_ = true;
             break;
         case ConfigureNotify:

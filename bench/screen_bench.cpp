@@ -1,0 +1,283 @@
+// Start-up, memory and command costs of the real programs on a private Xvfb,
+// each against a bare program that does the least the same job needs, run
+// alternately; prints medians and each ruler's ratio to the bare program.
+//
+//   ruler_screen_bench [--runs N] [--wine] [--also FOLDER]
+//
+// --wine runs the 64-bit Spanbar.exe under Wine against a bare Win32 popup
+// instead; --also adds the programs of another build folder, e.g. one kept
+// from before a change.
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/damage_watch.h"
+#include "bench/process_figures.h"
+#include "dropbar/form1.h"
+#include "spanbar/form1.h"
+#include "tests/window/driver/child_process.h"
+#include "tests/window/driver/window_lookup.h"
+#include "tests/window/driver/x_server.h"
+
+namespace bench {
+namespace {
+
+using std::chrono::milliseconds;
+
+struct Entrant {
+    std::string name;
+    std::vector<std::string> argv;
+    std::string title;
+    ruler::Point nudge;   // client coordinates of what a click moves it with
+    ruler::Point change;  // and of what switches its size
+};
+
+struct Setting {
+    int runs = 7;
+    bool wine = false;
+    std::vector<std::string> also;
+    milliseconds quiet{300};
+    milliseconds timeout{10000};
+};
+
+// One figure per entrant and run.
+using Samples = std::map<std::string, std::vector<double>>;
+
+ruler::Point centre_of(const ruler::TBitBtn& button) {
+    return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
+}
+
+template <class Form>
+Entrant ruler_entrant(std::string name, std::vector<std::string> argv, std::string title,
+                      ruler::RulerButton nudge) {
+    Form form;
+    form.FormCreate();
+    return {std::move(name), std::move(argv), std::move(title), centre_of(form.button(nudge)),
+            centre_of(form.button(ruler::RulerButton::length))};
+}
+
+std::vector<Entrant> entrants(const Setting& setting) {
+    using ruler::RulerButton;
+    const ruler::Point bare_nudge{100, 25};
+    const ruler::Point bare_change{400, 25};
+    if (setting.wine) {
+#ifdef NO_WINE
+        throw std::runtime_error("configured without RULER_WINDOWS_BUILD, MinGW-w64 or wine64");
+#else
+        std::vector<Entrant> all{
+            {"bare popup", {WINE64, BARE_POPUP}, "bare", bare_nudge, bare_change}};
+        std::vector<std::string> folders{RULER_WINDOWS_BUILD};
+        folders.insert(folders.end(), setting.also.begin(), setting.also.end());
+        for (const std::string& folder : folders) {
+            all.push_back(ruler_entrant<spanbar::TForm1>(folder + "/Spanbar.exe",
+                                                         {WINE64, folder + "/Spanbar.exe"}, "Form1",
+                                                         RulerButton::nudge_right));
+        }
+        return all;
+#endif
+    }
+    std::vector<Entrant> all{
+        {"bare window", {BARE_WINDOW}, "bare", bare_nudge, bare_change},
+        ruler_entrant<spanbar::TForm1>("Spanbar", {SPANBAR}, "Spanbar", RulerButton::nudge_right),
+        ruler_entrant<dropbar::TForm1>("Dropbar", {DROPBAR}, "Dropbar", RulerButton::nudge_down)};
+    for (const std::string& folder : setting.also) {
+        all.push_back(ruler_entrant<spanbar::TForm1>(folder + "/Spanbar", {folder + "/Spanbar"},
+                                                     "Spanbar", RulerButton::nudge_right));
+        all.push_back(ruler_entrant<dropbar::TForm1>(folder + "/Dropbar", {folder + "/Dropbar"},
+                                                     "Dropbar", RulerButton::nudge_down));
+    }
+    return all;
+}
+
+decltype(window_driver::LaunchOptions::environment) wine_environment() {
+#ifdef NO_WINE
+    return {};
+#else
+    return {{"WINEPREFIX", WINE_PREFIX},
+            {"WINEDEBUG", "-all"},
+            {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+#endif
+}
+
+// A prepared prefix and a server that stays up between runs, so that no run
+// pays for Wine's own first start.
+std::unique_ptr<window_driver::ChildProcess> start_wine() {
+#ifdef NO_WINE
+    return {};
+#else
+    window_driver::LaunchOptions prepare;
+    prepare.argv = {PREPARE_PREFIX, WINE64, WINESERVER, WINE_PREFIX};
+    prepare.environment = wine_environment();
+    window_driver::ChildProcess preparing(prepare);
+    const auto prepared = preparing.wait_for_exit(std::chrono::minutes(5));
+    if (!prepared || !prepared->exited || prepared->code != 0) {
+        throw std::runtime_error("cannot prepare the Wine prefix: " + preparing.error_output());
+    }
+    window_driver::LaunchOptions server;
+    server.argv = {WINESERVER, "--foreground", "--persistent"};
+    server.environment = wine_environment();
+    return std::make_unique<window_driver::ChildProcess>(server);
+#endif
+}
+
+class Bench {
+public:
+    explicit Bench(const Setting& setting)
+        : setting_(setting),
+          server_(window_driver::XServerOptions{{1280, 1024}}),
+          x_(server_.display()),
+          watch_(x_.get()) {}
+
+    void run(const Entrant& entrant) {
+        settle();
+        const auto started = Clock::now();
+        window_driver::ChildProcess process(launch(entrant));
+        const auto shown = watch_.last_drawing(setting_.quiet, started + setting_.timeout);
+        if (!shown) throw std::runtime_error(entrant.name + " drew nothing");
+        record("first settled frame, ms", entrant, *shown - started);
+        const auto window = face_window(entrant.title);
+        if (!window) throw std::runtime_error(entrant.name + " showed no window");
+        // The first click also moves the focus to the button; the next only nudges.
+        command("nudge, first", entrant, process.pid(), *window, entrant.nudge);
+        command("nudge, again", entrant, process.pid(), *window, entrant.nudge);
+        command("switch", entrant, process.pid(), *window, entrant.change);
+        samples_["peak resident memory, KiB"][entrant.name].push_back(
+            static_cast<double>(figures_of(process.pid()).peak_resident_kib));
+        process.send_signal(SIGTERM);
+        process.wait_for_exit(setting_.timeout);
+    }
+
+    void print(const std::vector<Entrant>& all) const {
+        for (const auto& [figure, by_entrant] : samples_) {
+            std::printf("\n%s (median of %d; ratio to %s)\n", figure.c_str(), setting_.runs,
+                        all.front().name.c_str());
+            const double floor = median(by_entrant.at(all.front().name));
+            for (const Entrant& entrant : all) {
+                const double value = median(by_entrant.at(entrant.name));
+                std::printf("  %-40s %12.2f", entrant.name.c_str(), value);
+                if (floor > 0) std::printf("   x %.2f", value / floor);
+                std::printf("\n");
+            }
+        }
+    }
+
+private:
+    window_driver::LaunchOptions launch(const Entrant& entrant) const {
+        window_driver::LaunchOptions options;
+        options.argv = entrant.argv;
+        options.environment = {{"DISPLAY", server_.display()}};
+        if (setting_.wine) {
+            const auto wine = wine_environment();
+            options.environment.insert(options.environment.end(), wine.begin(), wine.end());
+        }
+        return options;
+    }
+
+    // The window with the title that shows a face (under Wine a ruler's window
+    // bears its caption, its taskbar owner the program's name).
+    std::optional<Window> face_window(const std::string& title) const {
+        return window_driver::find_window(x_, [&](Window window) {
+            const bool named = x_.text_property(window, "_NET_WM_NAME") == title ||
+                               x_.text_property(window, "WM_NAME") == title;
+            return named && window_driver::window_bounds(x_, window).width() > 1;
+        });
+    }
+
+    // Lets what the last step left drawing finish before the next is timed.
+    void settle() { watch_.settle(setting_.quiet, Clock::now() + setting_.timeout); }
+
+    // A click on `client` of the window, timed until the screen is quiet again.
+    void command(const std::string& name, const Entrant& entrant, pid_t pid, Window window,
+                 ruler::Point client) {
+        const ruler::Rect bounds = window_driver::window_bounds(x_, window);
+        XTestFakeMotionEvent(x_.get(), -1, bounds.left + client.x, bounds.top + client.y,
+                             CurrentTime);
+        XSync(x_.get(), False);
+        settle();
+        const ProcessFigures before = figures_of(pid);
+        const auto clicked = Clock::now();
+        XTestFakeButtonEvent(x_.get(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(x_.get(), 1, False, CurrentTime);
+        XSync(x_.get(), False);
+        const auto shown = watch_.last_drawing(setting_.quiet, clicked + setting_.timeout);
+        const ProcessFigures after = figures_of(pid);
+        if (!shown) throw std::runtime_error(entrant.name + " showed no " + name);
+        record(name + ": until shown, ms", entrant, *shown - clicked);
+        record(name + ": CPU, ms", entrant, after.cpu - before.cpu);
+        samples_[name + ": bytes written"][entrant.name].push_back(
+            static_cast<double>(after.bytes_written - before.bytes_written));
+    }
+
+    void record(const std::string& figure, const Entrant& entrant, Clock::duration time) {
+        samples_[figure][entrant.name].push_back(
+            std::chrono::duration<double, std::milli>(time).count());
+    }
+
+    static double median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+
+    const Setting& setting_;
+    window_driver::XServer server_;
+    window_driver::XConnection x_;
+    DamageWatch watch_;
+    std::map<std::string, Samples> samples_;
+};
+
+std::string load_average() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+Setting parse(int argc, char** argv) {
+    Setting setting;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--wine") {
+            setting.wine = true;
+            setting.quiet = milliseconds(1000);
+            setting.timeout = milliseconds(60000);
+        } else if (option == "--runs" && i + 1 < argc) {
+            setting.runs = std::max(1, std::stoi(argv[++i]));
+        } else if (option == "--also" && i + 1 < argc) {
+            setting.also.push_back(argv[++i]);
+        } else {
+            throw std::runtime_error("usage: ruler_screen_bench [--runs N] [--wine] [--also DIR]");
+        }
+    }
+    return setting;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    try {
+        const bench::Setting setting = bench::parse(argc, argv);
+        const auto all = bench::entrants(setting);
+        std::printf("load average before: %s\n", bench::load_average().c_str());
+        const auto wine_server = setting.wine ? bench::start_wine() : nullptr;
+        bench::Bench bench(setting);
+        for (int run = 0; run < setting.runs; ++run) {
+            for (const auto& entrant : all) bench.run(entrant);
+        }
+        bench.print(all);
+        std::printf("\nload average after: %s\n", bench::load_average().c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ruler_screen_bench: %s\n", error.what());
+        return 1;
+    }
+}
