@@ -18,8 +18,9 @@ public:
     virtual Size client_size() const = 0;
     virtual const std::string& caption() const = 0;
     virtual const Bitmap& icon() const = 0;
-    // The whole client area as it should look now.
-    virtual Bitmap compose(const SystemColors& colors) const = 0;
+    // Paints the whole client area as it should look now into `canvas`, which
+    // has the client's size; a backend keeps its canvas from paint to paint.
+    virtual void paint(Bitmap& canvas, const SystemColors& colors) const = 0;
 
     virtual HitArea WMNCHitTest(Point client) const = 0;
     // Client coordinates; a double click arrives as a second press.

@@ -57,9 +57,9 @@ public:
     const std::string& caption() const override { return caption_; }
     // The window's own icon, handed to the platform.
     const Bitmap& icon() const override { return icon_; }
-    // Composes the whole client area, buttons included.
-    Bitmap compose(const SystemColors& colors) const override;
-    void paint(Bitmap& canvas, const SystemColors& colors) const;
+    void paint(Bitmap& canvas, const SystemColors& colors) const override;
+    // The whole client area, buttons included, in a bitmap of its own.
+    Bitmap compose(const SystemColors& colors) const;
     // The buttons keep their own hit test; the rest of the face acts as a title bar.
     HitArea WMNCHitTest(Point client) const override;
     void mouse_down(Point client) override;

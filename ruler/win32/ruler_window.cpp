@@ -182,7 +182,10 @@ LRESULT RulerWindow::hit_test(WPARAM wparam, LPARAM lparam) {
 void RulerWindow::paint() {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(hwnd_, &ps);
-    blit(dc, client_.compose(system_colors()));
+    const Size size = client_.client_size();
+    if (canvas_.size() != size) canvas_ = Bitmap(size.width, size.height);
+    client_.paint(canvas_, system_colors());
+    blit(dc, canvas_);
     EndPaint(hwnd_, &ps);
 }
 

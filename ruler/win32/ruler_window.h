@@ -39,6 +39,8 @@ private:
     std::string executable_path_;
     HWND hwnd_ = nullptr;
     HICON icon_ = nullptr;
+    // Kept from paint to paint: one allocation, not one per paint.
+    Bitmap canvas_;
 };
 
 }  // namespace ruler::win32

@@ -79,14 +79,27 @@ FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 
 std::uint32_t FacePainter::pixel_of(Rgb colour) const { return pixel_value(colour, masks_); }
 
+// Only the area is converted; a face has few colours, in long runs, so the
+// last conversion is kept.
 void FacePainter::put(const Bitmap& face, Rect area) {
     pixels_.clear();
-    pixels_.reserve(face.pixels().size());
-    for (const Rgb colour : face.pixels()) pixels_.push_back(pixel_of(colour));
+    pixels_.reserve(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
+    Rgb last = face.pixel(area.left, area.top);
+    std::uint32_t last_pixel = pixel_of(last);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto row = face.pixels().begin() + static_cast<std::ptrdiff_t>(y) * face.width();
+        for (auto colour = row + area.left; colour != row + area.right; ++colour) {
+            if (*colour != last) {
+                last = *colour;
+                last_pixel = pixel_of(last);
+            }
+            pixels_.push_back(last_pixel);
+        }
+    }
 
     XImage image{};
-    image.width = face.width();
-    image.height = face.height();
+    image.width = area.width();
+    image.height = area.height();
     image.format = ZPixmap;
     image.data = reinterpret_cast<char*>(pixels_.data());
     image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
@@ -95,12 +108,12 @@ void FacePainter::put(const Bitmap& face, Rect area) {
     image.bitmap_pad = 32;
     image.depth = depth_;
     image.bits_per_pixel = 32;
-    image.bytes_per_line = face.width() * 4;
+    image.bytes_per_line = area.width() * 4;
     image.red_mask = visual_->red_mask;
     image.green_mask = visual_->green_mask;
     image.blue_mask = visual_->blue_mask;
     if (!XInitImage(&image)) throw std::runtime_error("cannot describe the face as an X image");
-    XPutImage(display_, window_, gc_, &image, area.left, area.top, area.left, area.top,
+    XPutImage(display_, window_, gc_, &image, 0, 0, area.left, area.top,
               static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()));
 }
 

@@ -103,11 +103,13 @@ void X11Window::open_sibling(const std::string& file_name) {
 // then nothing is sent.
 void X11Window::paint_if_needed() {
     if (!dirty_ || !mapped_ || closed_) return;
-    Bitmap face = client_.compose(system_colors());
-    const Rect area = changed_area(shown_face_, face);
-    if (area == face.bounds()) whole_face_request_ = NextRequest(display_);
-    if (!area.empty()) painter_.put(face, area);
-    shown_face_ = std::move(face);
+    const Size size = client_.client_size();
+    if (next_face_.size() != size) next_face_ = Bitmap(size.width, size.height);
+    client_.paint(next_face_, system_colors());
+    const Rect area = changed_area(shown_face_, next_face_);
+    if (area == next_face_.bounds()) whole_face_request_ = NextRequest(display_);
+    if (!area.empty()) painter_.put(next_face_, area);
+    std::swap(shown_face_, next_face_);
     dirty_ = false;
 }
 

@@ -77,6 +77,8 @@ private:
     Size size_;
     // What the window shows, as far as the server kept it.
     Bitmap shown_face_;
+    // The canvas the next face is painted on, kept to spare an allocation per paint.
+    Bitmap next_face_;
     // The request that last sent the whole face: an expose from before it is covered.
     unsigned long whole_face_request_ = 0;
     std::optional<FacePress> face_press_;
