@@ -20,17 +20,12 @@ using namespace std::chrono_literals;
 
 class StayOnTopSwitchUnderWine : public ::testing::TestWithParam<bool> {
 protected:
-    // The ruler's windows X shows now.
+    // The ruler's windows X shows now: one that exists but is unmapped is not seen.
     std::vector<Window> ruler_windows() const {
-        std::vector<Window> found;
-        window_driver::find_window(ruler.x, [&](Window w) {
-            if (window_driver::window_pid(ruler.x, w) == ruler.process.pid() &&
-                ruler.x.text_property(w, "WM_NAME") == "Form1") {
-                found.push_back(w);
-            }
-            return false;
+        return window_driver::find_windows(ruler.x, [&](Window w) {
+            return window_driver::window_pid(ruler.x, w) == ruler.process.pid() &&
+                   ruler.x.text_property(w, "WM_NAME") == "Form1";
         });
-        return found;
     }
 
     RulerUnderWine ruler{{"Spanbar", GetParam()}};
