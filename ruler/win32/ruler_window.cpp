@@ -1,15 +1,15 @@
 #include "ruler/win32/ruler_window.h"
 
-#include <windowsx.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "ruler/win32/blit.h"
 #include "ruler/buttons/icon_file.h"
 #include "ruler/executable_path.h"
+#include "ruler/win32/blit.h"
 #include "ruler/win32/window_class.h"
 #include "ruler/win32/window_errors.h"
 
@@ -54,10 +54,10 @@ RulerWindow::RulerWindow(WindowClient& client, HWND owner, std::string executabl
 
 // The new window becomes the ruler as soon as it exists; see handle_message.
 void RulerWindow::create(RECT bounds, bool on_top) {
-    const HWND created = CreateWindowExA(
-        0, class_name, client_.caption().c_str(), WS_POPUP, bounds.left, bounds.top,
-        bounds.right - bounds.left, bounds.bottom - bounds.top, owner_, nullptr,
-        GetModuleHandleA(nullptr), this);
+    const HWND created =
+        CreateWindowExA(0, class_name, client_.caption().c_str(), WS_POPUP, bounds.left, bounds.top,
+                        bounds.right - bounds.left, bounds.bottom - bounds.top, owner_, nullptr,
+                        GetModuleHandleA(nullptr), this);
     if (!created) throw std::runtime_error("cannot create the ruler window");
     SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     if (on_top) {
@@ -87,13 +87,21 @@ void RulerWindow::resize(Size size) {
 }
 
 // An owned window that was once topmost cannot be demoted everywhere (Wine
-// keeps it above its owner's band), while a new one starts ordinary.
+// keeps it above its owner's band), while a new one starts ordinary. The new
+// one shows its face before the old one goes.
 void RulerWindow::set_stay_on_top(bool on_top) {
     const HWND old = hwnd_;
     RECT bounds{};
     GetWindowRect(old, &bounds);
+    const bool visible = IsWindowVisible(old);
     create(bounds, on_top);
-    if (IsWindowVisible(old)) ShowWindow(hwnd_, SW_SHOWNORMAL);
+    if (visible) {
+        ShowWindow(hwnd_, SW_SHOWNORMAL);
+        UpdateWindow(hwnd_);
+    }
+    // Hiding a window would have Wine wait up to 2 s for a window manager to
+    // acknowledge it; one no longer marked visible is destroyed at once.
+    SetWindowLongPtrA(old, GWL_STYLE, GetWindowLongPtrA(old, GWL_STYLE) & ~WS_VISIBLE);
     DestroyWindow(old);
 }
 
@@ -127,43 +135,43 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
         // A window replaced by a stay-on-top switch, on its way out.
         if (hwnd != hwnd_) return DefWindowProcA(hwnd, message, wparam, lparam);
         switch (message) {
-        case WM_NCDESTROY:
-            hwnd_ = nullptr;
-            break;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        case WM_CLOSE:
-            client_.close_requested();
-            return 0;
-        case WM_NCHITTEST:
-            return hit_test(wparam, lparam);
-        case WM_ACTIVATE:
-            if (LOWORD(wparam) == WA_INACTIVE) {
-                client_.deactivated();
-            } else {
-                client_.activated();
-            }
-            break;
-        // The core routes presses to its buttons; capture keeps the release
-        // coming while the pointer is off the window.
-        case WM_LBUTTONDOWN:
-            SetCapture(hwnd);
-            client_.mouse_down(client_point(lparam));
-            return 0;
-        case WM_MOUSEMOVE:
-            client_.mouse_move(client_point(lparam));
-            return 0;
-        case WM_LBUTTONUP:
-            ReleaseCapture();
-            client_.mouse_up(client_point(lparam));
-            return 0;
-        // The face is painted whole in WM_PAINT; erasing first would flicker.
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            paint();
-            return 0;
+            case WM_NCDESTROY:
+                hwnd_ = nullptr;
+                break;
+            case WM_DESTROY:
+                PostQuitMessage(0);
+                return 0;
+            case WM_CLOSE:
+                client_.close_requested();
+                return 0;
+            case WM_NCHITTEST:
+                return hit_test(wparam, lparam);
+            case WM_ACTIVATE:
+                if (LOWORD(wparam) == WA_INACTIVE) {
+                    client_.deactivated();
+                } else {
+                    client_.activated();
+                }
+                break;
+            // The core routes presses to its buttons; capture keeps the release
+            // coming while the pointer is off the window.
+            case WM_LBUTTONDOWN:
+                SetCapture(hwnd);
+                client_.mouse_down(client_point(lparam));
+                return 0;
+            case WM_MOUSEMOVE:
+                client_.mouse_move(client_point(lparam));
+                return 0;
+            case WM_LBUTTONUP:
+                ReleaseCapture();
+                client_.mouse_up(client_point(lparam));
+                return 0;
+            // The face is painted whole in WM_PAINT; erasing first would flicker.
+            case WM_ERASEBKGND:
+                return 1;
+            case WM_PAINT:
+                paint();
+                return 0;
         }
         return DefWindowProcA(hwnd, message, wparam, lparam);
     });

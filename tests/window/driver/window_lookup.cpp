@@ -23,8 +23,7 @@ std::vector<Window> children_of(const XConnection& x, Window window) {
 
 bool viewable(const XConnection& x, Window window) {
     XWindowAttributes attributes{};
-    return XGetWindowAttributes(x.get(), window, &attributes) &&
-           attributes.map_state == IsViewable;
+    return XGetWindowAttributes(x.get(), window, &attributes) && attributes.map_state == IsViewable;
 }
 
 std::optional<Window> find_below(const XConnection& x, Window top,
@@ -46,6 +45,15 @@ std::optional<pid_t> window_pid(const XConnection& x, Window window) {
 
 std::optional<Window> find_window(const XConnection& x, const std::function<bool(Window)>& wanted) {
     return find_below(x, x.root(), wanted);
+}
+
+std::vector<Window> find_windows(const XConnection& x, const std::function<bool(Window)>& wanted) {
+    std::vector<Window> found;
+    find_below(x, x.root(), [&](Window w) {
+        if (wanted(w) && viewable(x, w)) found.push_back(w);
+        return false;
+    });
+    return found;
 }
 
 std::optional<Window> find_window_by_pid(const XConnection& x, pid_t pid) {

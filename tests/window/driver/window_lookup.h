@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ruler/pixels.h"
 #include "tests/window/driver/x_connection.h"
@@ -15,6 +16,8 @@ namespace window_driver {
 
 // A viewable window, anywhere in the tree, for which `wanted` holds.
 std::optional<Window> find_window(const XConnection& x, const std::function<bool(Window)>& wanted);
+// Every viewable window for which `wanted` holds.
+std::vector<Window> find_windows(const XConnection& x, const std::function<bool(Window)>& wanted);
 // A viewable window whose _NET_WM_PID is `pid`, anywhere in the tree (a
 // window manager puts clients into frames).
 std::optional<Window> find_window_by_pid(const XConnection& x, pid_t pid);

@@ -16,6 +16,18 @@ void request_close(const XConnection& x, Window window) {
     XSync(x.get(), False);
 }
 
+void request_activation(const XConnection& x, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = x.atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // a pager or the user asks
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.get(), x.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(x.get(), False);
+}
+
 PlainWindow::PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colour) : x_(x) {
     XColor exact{};
     exact.red = static_cast<unsigned short>(colour.r * 257);
@@ -43,15 +55,7 @@ PlainWindow::~PlainWindow() {
 }
 
 void PlainWindow::bring_to_front() {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = x_.atom("_NET_ACTIVE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;  // a pager or the user asks
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x_.get(), x_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    request_activation(x_, window_);
     XRaiseWindow(x_.get(), window_);
     XSetInputFocus(x_.get(), window_, RevertToPointerRoot, CurrentTime);
     XSync(x_.get(), False);

@@ -10,6 +10,8 @@ namespace window_driver {
 
 // WM_DELETE_WINDOW, as a window manager sends it when the user closes a window.
 void request_close(const XConnection& x, Window window);
+// _NET_ACTIVE_WINDOW, as a taskbar sends it when the user picks a window.
+void request_activation(const XConnection& x, Window window);
 
 // An ordinary window of one colour, as another program would show.
 class PlainWindow {
