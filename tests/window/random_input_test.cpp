@@ -15,41 +15,27 @@
 #include <string>
 #include <vector>
 
-#include "dropbar/form1.h"
-#include "spanbar/form1.h"
 #include "tests/window/driver/child_process.h"
 #include "tests/window/driver/pointer.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/driver/x_server.h"
 #include "tests/window/ruler_on_screen.h"
+#include "tests/window/ruler_on_server.h"
 
 namespace ruler::window_tests {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Program {
-    const char* name;
-    const char* executable;
-    std::function<std::unique_ptr<TRulerForm>()> mirror;
-    std::vector<Size> rows;
-};
+const Program programs[] = {spanbar_program(), dropbar_program()};
 
-const Program programs[] = {
-    {"Spanbar",
-     SPANBAR_EXECUTABLE,
-     [] { return std::make_unique<spanbar::TForm1>(); },
-     {{579, 51}, {745, 51}, {800, 59}, {500, 59}}},
-    {"Dropbar",
-     DROPBAR_EXECUTABLE,
-     [] {
-         auto form = std::make_unique<dropbar::TForm1>();
-         form->FormCreate();
-         return form;
-     },
-     {{51, 331}, {51, 579}, {59, 600}, {59, 400}}},
-};
+// The window sizes of the program's four layout rows.
+std::vector<Size> layout_sizes(const Program& program) {
+    std::vector<Size> sizes;
+    for (const LayoutRow& row : program.mirror()->layout()) sizes.push_back(row.window);
+    return sizes;
+}
 
 unsigned long env_number(const char* name, unsigned long otherwise) {
     const char* value = std::getenv(name);
@@ -77,6 +63,7 @@ class RandomRun {
 public:
     RandomRun(const Program& program, bool window_manager, unsigned long seed)
         : program_(program),
+          rows_(layout_sizes(program)),
           copy_(program),
           server_({test_screen, window_manager}),
           x_(server_.display()),
@@ -142,7 +129,7 @@ private:
         }
         const Rect now = bounds();
         const Size size{now.width(), now.height()};
-        if (std::find(program_.rows.begin(), program_.rows.end(), size) == program_.rows.end()) {
+        if (std::find(rows_.begin(), rows_.end(), size) == rows_.end()) {
             ADD_FAILURE() << "size " << size.width << "x" << size.height << " is no layout row";
             return false;
         }
@@ -214,7 +201,7 @@ private:
         // Room for the largest row: a window manager pushes a window that grows
         // past the screen's edge back onto it.
         Size room;
-        for (const Size row : program_.rows) {
+        for (const Size row : rows_) {
             room = {std::max(room.width, row.width), std::max(room.height, row.height)};
         }
         const Point target{pick(0, test_screen.width - room.width),
@@ -259,6 +246,7 @@ private:
     }
 
     const Program& program_;
+    const std::vector<Size> rows_;
     LoneCopy copy_;
     window_driver::XServer server_;
     window_driver::XConnection x_;

@@ -17,15 +17,6 @@ window_driver::LaunchOptions launch_options(const RulerLaunch& launch, const std
     return options;
 }
 
-Window window_of(const window_driver::XConnection& x, window_driver::ChildProcess& process) {
-    const auto found = window_driver::wait_for_window_by_pid(x, process.pid());
-    if (found) return *found;
-    const auto ended = process.wait_for_exit(std::chrono::milliseconds(0));
-    throw std::runtime_error("the ruler showed no window within 10 s" +
-                             std::string(ended ? " and ended" : "") +
-                             "; it said: " + process.error_output());
-}
-
 }  // namespace
 
 RulerOnScreen::RulerOnScreen(const RulerLaunch& launch)

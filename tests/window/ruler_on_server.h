@@ -8,9 +8,7 @@
 #include <string>
 
 #include "ruler/form/ruler_form.h"
-#include "tests/window/driver/child_process.h"
-#include "tests/window/driver/x_connection.h"
-#include "tests/window/driver/x_server.h"
+#include "tests/window/ruler_under_test.h"
 
 namespace ruler::window_tests {
 
@@ -25,18 +23,15 @@ Program dropbar_program();
 inline std::string program_name(const Program& program) { return program.name; }
 inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
-class RulerOnServer {
+class RulerOnServer : public RulerUnderTest {
 public:
     // `prepare` runs on the server before the ruler starts. Throws when the
     // server or the ruler's window does not come up.
     RulerOnServer(const Program& program, const window_driver::XServerOptions& options,
                   const std::function<void(const window_driver::XConnection&)>& prepare = {});
 
-    Rect bounds() const;
+    Rect bounds() const override;
 
-    window_driver::XServer server;
-    window_driver::XConnection x;
-    window_driver::ChildProcess process;
     Window window;
 };
 

@@ -1,8 +1,22 @@
 #include "tests/window/ruler_under_test.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "tests/window/driver/window_lookup.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::window_tests {
+
+Window RulerUnderTest::window_of(const window_driver::XConnection& x, window_driver::ChildProcess& process) {
+    const auto found = window_driver::wait_for_window_by_pid(x, process.pid());
+    if (found) return *found;
+    const auto ended = process.wait_for_exit(std::chrono::milliseconds(0));
+    throw std::runtime_error("the ruler showed no window within 10 s" +
+                             std::string(ended ? " and ended" : "") +
+                             "; it said: " + process.error_output());
+}
+
 
 RulerUnderTest::RulerUnderTest(window_driver::XServerOptions screen, const Launch& launch,
                                std::chrono::milliseconds patience)

@@ -53,6 +53,9 @@ protected:
     // look at the window waits at most `patience`.
     RulerUnderTest(window_driver::XServerOptions screen, const Launch& launch,
                    std::chrono::milliseconds patience);
+    // The program's top-level window, by its pid; throws, saying why, when none comes.
+    static Window window_of(const window_driver::XConnection& x,
+                            window_driver::ChildProcess& process);
 
 private:
     const std::chrono::milliseconds patience_;

@@ -13,7 +13,6 @@
 #include <chrono>
 
 #include "ruler/system_colors.h"
-#include "tests/window/driver/pointer.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_requests.h"
@@ -34,14 +33,6 @@ window_driver::XServerOptions wayland_session() {
 
 class WaylandSession : public ::testing::TestWithParam<Program> {
 protected:
-    Point on_screen(Point client) const {
-        const Rect now = ruler.bounds();
-        return {now.left + client.x, now.top + client.y};
-    }
-    void click(RulerButton which) {
-        pointer.click(on_screen(centre_of(mirror->button(which))));
-        mirror_click(*mirror, which);
-    }
     // Rootless Xwayland's root holds no picture: what weston shows is the
     // window's own content.
     ::testing::AssertionResult shows_face() const {
@@ -75,7 +66,6 @@ protected:
     }
 
     RulerOnServer ruler{GetParam(), wayland_session()};
-    window_driver::Pointer pointer{ruler.x};
     std::unique_ptr<TRulerForm> mirror = GetParam().mirror();
 };
 
@@ -95,10 +85,10 @@ TEST_P(WaylandSession, AsksForTheCentreThenHearsClicksAndKeepsOnTop) {
     ASSERT_TRUE(stands_still());
     // Xwayland loses a press sent in the same moment as the pointer's first
     // move into the window: the pointer comes in first, as a hand does.
-    pointer.move_to(on_screen({2, 2}));
+    ruler.pointer.move_to(ruler.on_screen({2, 2}));
     // Each click changes the face or the size: a click that does not arrive shows.
     for (const RulerButton which : {RulerButton::length, RulerButton::scale}) {
-        click(which);
+        ruler.click_button(*mirror, which);
         EXPECT_TRUE(shows_face()) << "after BitBtn" << static_cast<int>(which);
         EXPECT_TRUE(window_driver::wait_until([&] {
             const Rect now = ruler.bounds();
@@ -108,7 +98,7 @@ TEST_P(WaylandSession, AsksForTheCentreThenHearsClicksAndKeepsOnTop) {
     }
 
     EXPECT_FALSE(marked_on_top());
-    click(RulerButton::stay_on_top);
+    ruler.click_button(*mirror, RulerButton::stay_on_top);
     EXPECT_TRUE(window_driver::wait_until([&] { return marked_on_top(); }));
 }
 
