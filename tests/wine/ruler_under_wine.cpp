@@ -53,8 +53,10 @@ SystemColors parse_colors(const std::string& text) {
 }
 
 std::string describe(Rect area) {
-    return "(" + std::to_string(area.left) + "," + std::to_string(area.top) + ") " +
-           std::to_string(area.width()) + " x " + std::to_string(area.height());
+    std::string text = "(";
+    text += std::to_string(area.left) + "," + std::to_string(area.top) + ") " +
+            std::to_string(area.width()) + " x " + std::to_string(area.height());
+    return text;
 }
 
 }  // namespace
