@@ -24,7 +24,7 @@ void compose_lengthened_pixel_face(benchmark::State& state) {
     form.enter_layout_state({.pixel_scale = true, .lengthened = true});
     ruler::Bitmap canvas(form.Width(), form.Height());
     for (auto _ : state) {
-        form.paint(canvas, ruler::fixed_system_colors);
+        form.paint(canvas, ruler::fixed_system_colors, canvas.bounds());
         benchmark::DoNotOptimize(canvas.pixels().data());
     }
 }

@@ -6,9 +6,9 @@
 
 namespace ruler {
 
-// The smallest rectangle holding every pixel in which `shown` and `next`
-// differ; all of `next` when their sizes differ (nothing shown yet counts as
-// another size); empty when they are the same.
-Rect changed_area(const Bitmap& shown, const Bitmap& next);
+// The smallest rectangle holding every pixel of `within` in which `shown` and
+// `next` differ; all of `next` when their sizes differ (nothing shown yet
+// counts as another size); empty when they are the same there.
+Rect changed_area(const Bitmap& shown, const Bitmap& next, Rect within);
 
 }  // namespace ruler

@@ -25,8 +25,9 @@ public:
     virtual void set_stay_on_top(bool on_top) = 0;
     // Shows the window normally, which activates it.
     virtual void show() = 0;
-    // Asks for one paint of the whole client area once the current command returns.
-    virtual void invalidate() = 0;
+    // Asks for one paint of `area` of the client once the current command
+    // returns; areas asked for until then are painted together.
+    virtual void invalidate(Rect area) = 0;
     // Opens a program by its bare file name ("Dropbar.exe") without waiting.
     // Failure is ignored: the ruler stays as it is.
     virtual void open_sibling(const std::string& file_name) = 0;

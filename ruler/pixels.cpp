@@ -13,6 +13,13 @@ Rect Rect::intersect(Rect other) const {
     return r;
 }
 
+Rect Rect::unite(Rect other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
 Bitmap::Bitmap(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}

@@ -43,6 +43,8 @@ struct Rect {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
     Rect intersect(Rect other) const;
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect unite(Rect other) const;
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 

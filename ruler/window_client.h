@@ -18,9 +18,10 @@ public:
     virtual Size client_size() const = 0;
     virtual const std::string& caption() const = 0;
     virtual const Bitmap& icon() const = 0;
-    // Paints the whole client area as it should look now into `canvas`, which
-    // has the client's size; a backend keeps its canvas from paint to paint.
-    virtual void paint(Bitmap& canvas, const SystemColors& colors) const = 0;
+    // Paints `area` of the client as it should look now into `canvas`, which
+    // has the client's size; a button reaching into it is painted whole. A
+    // backend keeps its canvas from paint to paint.
+    virtual void paint(Bitmap& canvas, const SystemColors& colors, Rect area) const = 0;
 
     virtual HitArea WMNCHitTest(Point client) const = 0;
     // Client coordinates; a double click arrives as a second press.

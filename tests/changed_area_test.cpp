@@ -15,14 +15,14 @@ constexpr Rgb ink{0, 0, 0};
 
 TEST(ChangedArea, IsEmptyWhenTheFaceStayedTheSame) {
     const Bitmap shown(579, 51, face);
-    EXPECT_TRUE(changed_area(shown, shown).empty());
+    EXPECT_TRUE(changed_area(shown, shown, shown.bounds()).empty());
 }
 
 TEST(ChangedArea, IsTheWholeFaceWhenNothingIsShownOrTheSizeChanged) {
     const Bitmap next(579, 51, face);
-    EXPECT_EQ(changed_area(Bitmap{}, next), next.bounds());
-    EXPECT_EQ(changed_area(Bitmap(745, 51, face), next), next.bounds());
-    EXPECT_EQ(changed_area(Bitmap(579, 59, face), next), next.bounds());
+    EXPECT_EQ(changed_area(Bitmap{}, next, {}), next.bounds());
+    EXPECT_EQ(changed_area(Bitmap(745, 51, face), next, {}), next.bounds());
+    EXPECT_EQ(changed_area(Bitmap(579, 59, face), next, {}), next.bounds());
 }
 
 TEST(ChangedArea, HoldsASinglePixelExactly) {
@@ -31,7 +31,8 @@ TEST(ChangedArea, HoldsASinglePixelExactly) {
     for (const auto [x, y] : corners_and_middle) {
         Bitmap next = shown;
         next.set_pixel(x, y, ink);
-        EXPECT_EQ(changed_area(shown, next), (Rect{x, y, x + 1, y + 1})) << x << ", " << y;
+        EXPECT_EQ(changed_area(shown, next, next.bounds()), (Rect{x, y, x + 1, y + 1}))
+            << x << ", " << y;
     }
 }
 
@@ -42,14 +43,25 @@ TEST(ChangedArea, SpansChangesInDifferentRowsAndColumns) {
     next.set_pixel(70, 3, ink);
     next.set_pixel(10, 30, ink);
     next.set_pixel(40, 30, ink);
-    EXPECT_EQ(changed_area(shown, next), (Rect{10, 3, 71, 31}));
+    EXPECT_EQ(changed_area(shown, next, next.bounds()), (Rect{10, 3, 71, 31}));
 }
 
 TEST(ChangedArea, CountsAChangeOfOneChannel) {
     const Bitmap shown(20, 10, face);
     Bitmap next = shown;
     next.set_pixel(5, 5, {240, 240, 241});
-    EXPECT_EQ(changed_area(shown, next), (Rect{5, 5, 6, 6}));
+    EXPECT_EQ(changed_area(shown, next, next.bounds()), (Rect{5, 5, 6, 6}));
+}
+
+TEST(ChangedArea, LooksOnlyWithinTheAreaAskedFor) {
+    const Bitmap shown(100, 40, face);
+    Bitmap next = shown;
+    next.set_pixel(5, 5, ink);
+    next.set_pixel(60, 20, ink);
+    next.set_pixel(99, 39, ink);
+    EXPECT_EQ(changed_area(shown, next, {50, 10, 99, 39}), (Rect{60, 20, 61, 21}));
+    EXPECT_EQ(changed_area(shown, next, {90, 30, 200, 100}), (Rect{99, 39, 100, 40}));
+    EXPECT_TRUE(changed_area(shown, next, {10, 10, 50, 50}).empty());
 }
 
 }  // namespace

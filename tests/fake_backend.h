@@ -28,7 +28,10 @@ public:
         shown = true;
         form.activated();
     }
-    void invalidate() override { ++invalidations; }
+    void invalidate(Rect area) override {
+        ++invalidations;
+        invalid = invalid.unite(area);
+    }
     void open_sibling(const std::string& file_name) override { opened.push_back(file_name); }
     void close() override { closed = true; }
     SystemColors system_colors() const override { return colors; }
@@ -47,6 +50,7 @@ public:
     std::vector<bool> stay_on_top_calls;
     bool shown = false;
     int invalidations = 0;
+    Rect invalid;  // all areas invalidated, joined
     std::vector<std::string> opened;
     bool closed = false;
     SystemColors colors = fixed_system_colors;

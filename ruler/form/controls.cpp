@@ -24,13 +24,13 @@ void TControl::SetHeight(int height) {
 void TControl::SetVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    owner_.invalidate();
+    owner_.invalidate(bounds_);
 }
 
 void TControl::set_bounds(Rect bounds) {
     if (bounds_ == bounds) return;
+    owner_.invalidate(bounds_.unite(bounds));
     bounds_ = bounds;
-    owner_.invalidate();
 }
 
 TImage::TImage(TForm& owner, std::string name, Rect bounds, Bitmap picture)
@@ -50,7 +50,7 @@ void TBitBtn::SetEnabled(bool enabled) {
 void TBitBtn::SetLayout(TButtonLayout layout) {
     if (layout_ == layout) return;
     layout_ = layout;
-    owner_.invalidate();
+    owner_.invalidate(BoundsRect());
 }
 
 }  // namespace ruler

@@ -69,8 +69,14 @@ TBitBtn& TForm::add_button(std::string name, Point at, Bitmap glyph, std::string
     return ref;
 }
 
-void TForm::invalidate() {
-    if (window_) window_->invalidate();
+void TForm::invalidate() { invalidate(Rect::at({}, size_)); }
+
+void TForm::invalidate(Rect area) {
+    if (window_) window_->invalidate(area);
+}
+
+void TForm::invalidate_look(const TBitBtn* button) {
+    if (button) invalidate(button->BoundsRect());
 }
 
 // Disabling the current control hands the focus to the form itself, which runs
@@ -86,21 +92,22 @@ void TForm::button_enabled_changed(TBitBtn& button) {
         captured_ = nullptr;
         button.captured_ = false;
     }
-    invalidate();
+    invalidate_look(&button);
 }
 
 void TForm::move_focus(TBitBtn* to) {
     TBitBtn* from = focused_control_;
     if (from == to) return;
     focused_control_ = to;
-    invalidate();
+    invalidate_look(from);
+    invalidate_look(to);
     if (from && from->OnExit) from->OnExit();
 }
 
 void TForm::activated() {
     if (active_) return;
     active_ = true;
-    invalidate();
+    invalidate_look(focused_control_);
     move_focus(current_control_);
 }
 
@@ -108,11 +115,12 @@ void TForm::activated() {
 void TForm::deactivated() {
     if (!active_) return;
     active_ = false;
+    invalidate_look(focused_control_);
     if (captured_) {
+        invalidate_look(captured_);
         captured_->captured_ = false;
         captured_ = nullptr;
     }
-    invalidate();
 }
 
 TBitBtn* TForm::button_at(Point client) const {
@@ -140,7 +148,7 @@ void TForm::mouse_down(Point client) {
     captured_ = button;
     button->captured_ = true;
     button->pointer_inside_ = true;
-    invalidate();
+    invalidate_look(button);
 }
 
 void TForm::mouse_move(Point client) {
@@ -148,7 +156,7 @@ void TForm::mouse_move(Point client) {
     const bool inside = captured_->BoundsRect().contains(client);
     if (inside == captured_->pointer_inside_) return;
     captured_->pointer_inside_ = inside;
-    invalidate();
+    invalidate_look(captured_);
 }
 
 void TForm::mouse_up(Point client) {
@@ -156,20 +164,20 @@ void TForm::mouse_up(Point client) {
     if (!button) return;
     captured_ = nullptr;
     button->captured_ = false;
-    invalidate();
+    invalidate_look(button);
     if (button->BoundsRect().contains(client) && button->OnClick) button->OnClick();
 }
 
-void TForm::paint(Bitmap& canvas, const SystemColors& colors) const {
-    const Rect client{0, 0, size_.width, size_.height};
-    canvas.fill(client, colors.face);
+void TForm::paint(Bitmap& canvas, const SystemColors& colors, Rect area) const {
+    const Rect clip = area.intersect(Rect::at({}, size_));
+    canvas.fill(clip, colors.face);
     for (const TImage* image : images_) {
         if (!image->Visible()) continue;
         canvas.blit(image->Picture(), {image->Left(), image->Top()},
-                    image->BoundsRect().intersect(client));
+                    image->BoundsRect().intersect(clip));
     }
     for (const TBitBtn* button : buttons_) {
-        if (!button->Visible()) continue;
+        if (!button->Visible() || button->BoundsRect().intersect(clip).empty()) continue;
         const ButtonLook look{button->enabled_, button->shows_pressed(),
                               focused_control() == button, button->layout_};
         paint_tool_button(canvas, {button->Left(), button->Top()}, button->glyph_, look, colors);
@@ -178,7 +186,7 @@ void TForm::paint(Bitmap& canvas, const SystemColors& colors) const {
 
 Bitmap TForm::compose(const SystemColors& colors) const {
     Bitmap canvas(size_.width, size_.height);
-    paint(canvas, colors);
+    paint(canvas, colors, canvas.bounds());
     return canvas;
 }
 

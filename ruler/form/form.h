@@ -57,7 +57,7 @@ public:
     const std::string& caption() const override { return caption_; }
     // The window's own icon, handed to the platform.
     const Bitmap& icon() const override { return icon_; }
-    void paint(Bitmap& canvas, const SystemColors& colors) const override;
+    void paint(Bitmap& canvas, const SystemColors& colors, Rect area) const override;
     // The whole client area, buttons included, in a bitmap of its own.
     Bitmap compose(const SystemColors& colors) const;
     // The buttons keep their own hit test; the rest of the face acts as a title bar.
@@ -72,6 +72,7 @@ public:
 protected:
     TImage& add_image(std::string name, Rect bounds, Bitmap picture);
     TBitBtn& add_button(std::string name, Point at, Bitmap glyph, std::string hint);
+    // The whole client, as after a change of size.
     void invalidate();
 
 private:
@@ -79,6 +80,9 @@ private:
     friend class TBitBtn;
 
     void button_enabled_changed(TBitBtn& button);
+    void invalidate(Rect area);
+    // A button's look changed; nothing for none.
+    void invalidate_look(const TBitBtn* button);
     void move_focus(TBitBtn* to);
     TBitBtn* button_at(Point client) const;
 

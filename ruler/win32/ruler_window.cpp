@@ -110,7 +110,10 @@ void RulerWindow::show() {
     ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
-void RulerWindow::invalidate() { InvalidateRect(hwnd_, nullptr, FALSE); }
+void RulerWindow::invalidate(Rect area) {
+    const RECT r{area.left, area.top, area.right, area.bottom};
+    InvalidateRect(hwnd_, &r, FALSE);
+}
 
 // Only the copy beside this program: the shell's own search for a bare name
 // would also run a same-named file planted in the current folder.
@@ -166,7 +169,7 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
                 ReleaseCapture();
                 client_.mouse_up(client_point(lparam));
                 return 0;
-            // The face is painted whole in WM_PAINT; erasing first would flicker.
+            // The face is painted in WM_PAINT; erasing first would flicker.
             case WM_ERASEBKGND:
                 return 1;
             case WM_PAINT:
@@ -192,7 +195,9 @@ void RulerWindow::paint() {
     const HDC dc = BeginPaint(hwnd_, &ps);
     const Size size = client_.client_size();
     if (canvas_.size() != size) canvas_ = Bitmap(size.width, size.height);
-    client_.paint(canvas_, system_colors());
+    // The paint's clip keeps the blit to the area painted.
+    const RECT& r = ps.rcPaint;
+    client_.paint(canvas_, system_colors(), {r.left, r.top, r.right, r.bottom});
     blit(dc, canvas_);
     EndPaint(hwnd_, &ps);
 }

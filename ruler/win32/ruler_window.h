@@ -22,7 +22,7 @@ public:
     void resize(Size size) override;
     void set_stay_on_top(bool on_top) override;
     void show() override;
-    void invalidate() override;
+    void invalidate(Rect area) override;
     void open_sibling(const std::string& file_name) override;
     void close() override;
     SystemColors system_colors() const override;

@@ -99,18 +99,25 @@ void X11Window::open_sibling(const std::string& file_name) {
     start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
 }
 
-// A command often leaves the face as it was (a nudge only moves the window):
-// then nothing is sent.
+// Only what the client invalidated is painted and compared, and of that
+// only what changed is sent: often nothing (a nudge only moves the window).
 void X11Window::paint_if_needed() {
-    if (!dirty_ || !mapped_ || closed_) return;
+    if (invalid_.empty() || !mapped_ || closed_) return;
     const Size size = client_.client_size();
     if (next_face_.size() != size) next_face_ = Bitmap(size.width, size.height);
-    client_.paint(next_face_, system_colors());
-    const Rect area = changed_area(shown_face_, next_face_);
-    if (area == next_face_.bounds()) whole_face_request_ = NextRequest(display_);
-    if (!area.empty()) painter_.put(next_face_, area);
-    std::swap(shown_face_, next_face_);
-    dirty_ = false;
+    const Rect area = shown_face_.size() == size ? invalid_ : next_face_.bounds();
+    client_.paint(next_face_, system_colors(), area);
+    const Rect changed = changed_area(shown_face_, next_face_, area);
+    invalid_ = {};
+    if (changed.empty()) return;
+    const bool whole = changed == next_face_.bounds();
+    if (whole) whole_face_request_ = NextRequest(display_);
+    painter_.put(next_face_, changed);
+    if (whole) {
+        std::swap(shown_face_, next_face_);
+    } else {
+        shown_face_.blit(next_face_, {}, changed);
+    }
 }
 
 bool X11Window::window_manager_does(Atom feature) const {

@@ -27,7 +27,7 @@ public:
     void resize(Size size) override;
     void set_stay_on_top(bool on_top) override;
     void show() override;
-    void invalidate() override { dirty_ = true; }
+    void invalidate(Rect area) override { invalid_ = invalid_.unite(area); }
     void open_sibling(const std::string& file_name) override;
     void close() override { closed_ = true; }
     SystemColors system_colors() const override { return fixed_system_colors; }
@@ -65,6 +65,7 @@ private:
     void request_focus(Time time);
     bool window_manager_does(Atom feature) const;
     Rect bounds() const { return Rect::at(tracker_.position(), size_); }
+    void invalidate_all() { invalidate(Rect::at({}, size_)); }
 
     Display* display_;
     const Atoms& atoms_;
@@ -77,8 +78,11 @@ private:
     Size size_;
     // What the window shows, as far as the server kept it.
     Bitmap shown_face_;
-    // The canvas the next face is painted on, kept to spare an allocation per paint.
+    // The canvas the next face is painted on, kept to spare an allocation per
+    // paint; only what was last painted of it is current.
     Bitmap next_face_;
+    // What the client asked to repaint since the last paint.
+    Rect invalid_;
     // The request that last sent the whole face: an expose from before it is covered.
     unsigned long whole_face_request_ = 0;
     std::optional<FacePress> face_press_;
@@ -86,7 +90,6 @@ private:
     bool mapped_ = false;
     bool focused_ = false;
     bool on_top_ = false;
-    bool dirty_ = true;
     bool closed_ = false;
     bool destroyed_ = false;  // by another client
 };

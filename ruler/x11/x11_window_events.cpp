@@ -16,8 +16,10 @@ void X11Window::handle(const XEvent& event) {
             // The server lost part of the face since it was last sent whole (a
             // resize exposes the new strip just before the resized face
             // arrives): it is all sent again.
-            if (event.xexpose.serial >= whole_face_request_) shown_face_ = {};
-            dirty_ = true;
+            if (event.xexpose.serial >= whole_face_request_) {
+                shown_face_ = {};
+                invalidate_all();
+            }
             break;
         case ConfigureNotify:
             on_configure(event.xconfigure);
@@ -28,7 +30,7 @@ void X11Window::handle(const XEvent& event) {
         case MapNotify:
             if (!mapped_) request_focus(CurrentTime);
             mapped_ = true;
-            dirty_ = true;
+            invalidate_all();
             break;
         case UnmapNotify:
             mapped_ = false;
