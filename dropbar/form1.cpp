@@ -12,11 +12,23 @@ using ruler::Point;
 
 // One column down the middle of the scale: the nudges, the sibling start and
 // quit, then stay-on-top, length and scale switches (BitBtn7, BitBtn9, BitBtn8).
-constexpr std::array<Point, 9> numbered_buttons{{{18, 95}, {18, 110}, {18, 125}, {18, 140},
-                                                 {18, 193}, {18, 208}, {18, 267}, {18, 297},
+constexpr std::array<Point, 9> numbered_buttons{{{18, 95},
+                                                 {18, 110},
+                                                 {18, 125},
+                                                 {18, 140},
+                                                 {18, 193},
+                                                 {18, 208},
+                                                 {18, 267},
+                                                 {18, 297},
                                                  {18, 282}}};
-constexpr std::array<Point, 9> pixel_buttons{{{22, 120}, {22, 135}, {22, 150}, {22, 165},
-                                              {22, 235}, {22, 250}, {22, 335}, {22, 365},
+constexpr std::array<Point, 9> pixel_buttons{{{22, 120},
+                                              {22, 135},
+                                              {22, 150},
+                                              {22, 165},
+                                              {22, 235},
+                                              {22, 250},
+                                              {22, 335},
+                                              {22, 365},
                                               {22, 350}}};
 
 constexpr ImagePlacement hidden{};

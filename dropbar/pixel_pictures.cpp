@@ -47,9 +47,9 @@ void draw_centre_label(Bitmap& picture, int y, int count) {
     const std::string text = std::to_string(count);
     const int last_row = picture.height() - 1;
     const int top = y == last_row ? y - 2 * label_half_height : y - label_half_height;
-    ruler::draw_small_text(
-        picture, {ruler::centred_left(middle_column, ruler::small_text_width(text)), top}, text,
-        black);
+    ruler::draw_small_text(picture,
+                           {ruler::centred_left(middle_column, ruler::small_text_width(text)), top},
+                           text, black);
 }
 
 Bitmap pixel_piece(int first, int height) {

@@ -21,7 +21,8 @@ Rect Rect::unite(Rect other) const {
 }
 
 Bitmap::Bitmap(int width, int height, Rgb fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
 Rgb Bitmap::pixel(int x, int y) const {

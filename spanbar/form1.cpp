@@ -13,11 +13,23 @@ using ruler::Point;
 
 // One row across the middle of the scale: the nudges, the sibling start and
 // quit, then stay-on-top, length and scale switches (BitBtn7, BitBtn9, BitBtn8).
-constexpr std::array<Point, 9> numbered_buttons{{{174, 19}, {191, 19}, {208, 19}, {225, 19},
-                                                 {273, 19}, {290, 19}, {347, 19}, {381, 19},
+constexpr std::array<Point, 9> numbered_buttons{{{174, 19},
+                                                 {191, 19},
+                                                 {208, 19},
+                                                 {225, 19},
+                                                 {273, 19},
+                                                 {290, 19},
+                                                 {347, 19},
+                                                 {381, 19},
                                                  {364, 19}}};
-constexpr std::array<Point, 9> pixel_buttons{{{116, 23}, {133, 23}, {150, 23}, {167, 23},
-                                              {233, 23}, {250, 23}, {325, 23}, {359, 23},
+constexpr std::array<Point, 9> pixel_buttons{{{116, 23},
+                                              {133, 23},
+                                              {150, 23},
+                                              {167, 23},
+                                              {233, 23},
+                                              {250, 23},
+                                              {325, 23},
+                                              {359, 23},
                                               {342, 23}}};
 
 constexpr ImagePlacement hidden{};

@@ -1,7 +1,8 @@
 // Start-up order and centring.
+#include "ruler/form/application.h"
+
 #include <gtest/gtest.h>
 
-#include "ruler/form/application.h"
 #include "tests/running_ruler.h"
 
 namespace {

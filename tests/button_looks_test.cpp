@@ -40,8 +40,8 @@ int count(const Bitmap& picture, Rgb colour) {
 
 TEST(ButtonLooks, OpaqueBoxesWithoutSilverUnderAnotherFaceColour) {
     const ButtonLook looks[] = {
-        {true, false, false, left},  {true, false, false, right}, {true, true, false, left},
-        {true, true, false, right},  {true, false, true, left},   {true, true, true, right},
+        {true, false, false, left},  {true, false, false, right},  {true, true, false, left},
+        {true, true, false, right},  {true, false, true, left},    {true, true, true, right},
         {false, false, false, left}, {false, false, false, right},
     };
     for (Program program : programs) {

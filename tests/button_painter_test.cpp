@@ -1,11 +1,11 @@
 // The button painter on made-up strips: which image pixel or outline each
 // button pixel shows in every state, and how image colours reach the screen.
+#include "ruler/buttons/button_painter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
-
-#include "ruler/buttons/button_painter.h"
 
 namespace {
 
@@ -27,9 +27,10 @@ Bitmap numbered_strip() {
     Bitmap strip(32, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 32; ++x) {
-            strip.set_pixel(x, y, {static_cast<std::uint8_t>(10 + 15 * (x % 16)),
-                                   static_cast<std::uint8_t>(10 + 15 * y),
-                                   static_cast<std::uint8_t>(x < 16 ? 40 : 80)});
+            strip.set_pixel(x, y,
+                            {static_cast<std::uint8_t>(10 + 15 * (x % 16)),
+                             static_cast<std::uint8_t>(10 + 15 * y),
+                             static_cast<std::uint8_t>(x < 16 ? 40 : 80)});
         }
     }
     return strip;
@@ -63,8 +64,8 @@ constexpr auto right = TButtonLayout::blGlyphRight;
 struct WhatShows {
     const char* state;
     ButtonLook look;
-    Point image_at;                   // where image pixel (0, 0) falls on the button
-    std::optional<Rgb> bare_column;   // what shows left of the image, if it leaves a gap
+    Point image_at;                  // where image pixel (0, 0) falls on the button
+    std::optional<Rgb> bare_column;  // what shows left of the image, if it leaves a gap
 };
 
 TEST(ButtonPainter, EachStateShowsItsPartOfTheImage) {
@@ -111,8 +112,8 @@ struct ColourCase {
 };
 
 TEST(ButtonPainter, ImageColoursBecomeSystemColoursByExactMatch) {
-    constexpr SystemColors grey_highlight{colors.face, colors.shadow, {128, 128, 128},
-                                          colors.window_frame};
+    constexpr SystemColors grey_highlight{
+        colors.face, colors.shadow, {128, 128, 128}, colors.window_frame};
     const ColourCase cases[] = {
         {"background, up", true, silver, colors, colors.face},
         {"background, disabled", false, silver, colors, colors.face},

@@ -1,9 +1,9 @@
 // The names a program derives from its own path.
+#include "ruler/executable_path.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "ruler/executable_path.h"
 
 namespace {
 

@@ -61,7 +61,8 @@ public:
     FakeBackend(Size screen_px, std::string path)
         : screen(screen_px), executable(std::move(path)) {}
 
-    std::unique_ptr<NativeWindow> create_window(WindowClient& form, const std::string& name) override {
+    std::unique_ptr<NativeWindow> create_window(WindowClient& form,
+                                                const std::string& name) override {
         taskbar_name = name;
         auto created = std::make_unique<FakeWindow>(form);
         window = created.get();

@@ -17,7 +17,7 @@ TEST_F(FocusTest, EveryCommandButQuitEndsEnabledAndUnfocused) {
         SCOPED_TRACE(number);
         ruler::TBitBtn& button = form->button(RulerButton{number});
         for (int press = 0; press < 2; ++press) {  // a double click too
-            const Point p = centre_of(button);  // the switches move their buttons
+            const Point p = centre_of(button);     // the switches move their buttons
             form->mouse_down(p);
             EXPECT_EQ(form->focused_control(), &button);
             form->mouse_up(p);
@@ -81,8 +81,8 @@ TEST_F(FocusTest, ActivationWithoutCurrentControlFocusesTheWindow) {
 TEST_F(FocusTest, CommandEndingWhileInactiveLeavesButtonDisabledUntilActivation) {
     ruler::TBitBtn& button = *form->BitBtn2;
     form->mouse_down(centre_of(button));
-    form->deactivated();        // another program takes over mid-press
-    form->BitBtn2Click();       // the command still completes
+    form->deactivated();   // another program takes over mid-press
+    form->BitBtn2Click();  // the command still completes
     EXPECT_FALSE(button.Enabled());
     EXPECT_FALSE(button.window_enabled());
     EXPECT_EQ(form->WMNCHitTest(centre_of(button)), ruler::HitArea::face);

@@ -1,11 +1,11 @@
 // The eighteen glyph strips: their shared shape, what the two programs share,
 // and landmarks of each picture as described in words.
+#include "ruler/buttons/glyph_strips.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "ruler/buttons/glyph_strips.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ TEST(GlyphStrips, SevenButtonsHaveAnEmptyDisabledCell) {
             const Bitmap& strip = strips[static_cast<std::size_t>(number - 1)];
             for (int y = 0; y < 16; ++y) {
                 for (int x = 16; x < 32; ++x) {
-                    ASSERT_EQ(strip.pixel(x, y), silver) << "BitBtn" << number << " " << x << ", "
-                                                         << y;
+                    ASSERT_EQ(strip.pixel(x, y), silver)
+                        << "BitBtn" << number << " " << x << ", " << y;
                 }
             }
         }
@@ -90,9 +90,17 @@ TEST(GlyphStrips, PicturesShowWhatTheirDescriptionsSay) {
         {"right arrow upper slope", Program::Spanbar, 2, 0, blue, {{5, 2}, {7, 4}}},
         {"up arrow tip and base", Program::Spanbar, 3, 0, navy, {{7, 4}, {3, 9}, {12, 9}}},
         {"down arrow top edge and tip", Program::Spanbar, 4, 0, navy, {{3, 5}, {12, 5}, {7, 10}}},
-        {"upright ruler frame", Program::Spanbar, 5, 0, deep_blue,
+        {"upright ruler frame",
+         Program::Spanbar,
+         5,
+         0,
+         deep_blue,
          {{5, 2}, {9, 2}, {5, 13}, {9, 13}, {7, 7}}},
-        {"lying ruler frame", Program::Dropbar, 5, 0, deep_blue,
+        {"lying ruler frame",
+         Program::Dropbar,
+         5,
+         0,
+         deep_blue,
          {{1, 5}, {1, 9}, {12, 5}, {12, 9}, {6, 7}}},
         {"quit cross", Program::Spanbar, 6, 0, red, {{3, 3}, {12, 3}, {7, 7}, {4, 11}}},
         {"on-top arrow", Program::Spanbar, 7, 0, navy, {{4, 6}, {13, 6}, {8, 11}}},
@@ -101,14 +109,22 @@ TEST(GlyphStrips, PicturesShowWhatTheirDescriptionsSay) {
         {"horizontal length bars", Program::Spanbar, 8, 0, yellow, {{2, 5}, {4, 9}, {6, 7}}},
         {"horizontal length right arrow", Program::Spanbar, 8, 0, navy, {{8, 3}, {8, 12}, {13, 7}}},
         {"horizontal length left arrow", Program::Spanbar, 8, 1, navy, {{2, 7}, {7, 2}, {7, 11}}},
-        {"horizontal length bars moved", Program::Spanbar, 8, 1, yellow,
+        {"horizontal length bars moved",
+         Program::Spanbar,
+         8,
+         1,
+         yellow,
          {{9, 5}, {11, 9}, {13, 7}}},
         {"vertical length bars", Program::Dropbar, 8, 0, yellow, {{6, 2}, {10, 4}, {8, 6}}},
         {"vertical length down arrow", Program::Dropbar, 8, 0, navy, {{3, 8}, {12, 8}, {8, 13}}},
         {"vertical length up arrow", Program::Dropbar, 8, 1, navy, {{7, 2}, {3, 7}, {12, 7}}},
         {"vertical length bars moved", Program::Dropbar, 8, 1, yellow, {{5, 9}, {9, 11}, {7, 13}}},
         {"scale switch bars", Program::Spanbar, 9, 0, blue, {{2, 2}, {3, 10}, {12, 5}, {13, 13}}},
-        {"scale switch Z", Program::Spanbar, 9, 0, yellow,
+        {"scale switch Z",
+         Program::Spanbar,
+         9,
+         0,
+         yellow,
          {{4, 5}, {9, 5}, {9, 6}, {8, 7}, {7, 8}, {6, 9}, {6, 10}, {11, 10}}},
     };
     for (const Landmark& mark : landmarks) {

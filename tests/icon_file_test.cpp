@@ -1,4 +1,6 @@
 // The icon bytes Windows reads: read back field by field and pixel by pixel.
+#include "ruler/buttons/icon_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "ruler/buttons/glyph_strips.h"
-#include "ruler/buttons/icon_file.h"
 
 namespace {
 
@@ -22,9 +23,10 @@ Bitmap gradient(int width, int height) {
     Bitmap picture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture.set_pixel(x, y, {static_cast<std::uint8_t>(x * 7 + 1),
-                                     static_cast<std::uint8_t>(y * 11 + 2),
-                                     static_cast<std::uint8_t>(x * y + 3)});
+            picture.set_pixel(
+                x, y,
+                {static_cast<std::uint8_t>(x * 7 + 1), static_cast<std::uint8_t>(y * 11 + 2),
+                 static_cast<std::uint8_t>(x * y + 3)});
         }
     }
     return picture;

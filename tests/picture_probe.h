@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ruler/pixels.h"
 #include "ruler/form/ruler_form.h"
+#include "ruler/pixels.h"
 #include "ruler/scale/scale_fonts.h"
 
 namespace ruler::testing {

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "dropbar/form1.h"
-#include "spanbar/form1.h"
 #include "ruler/system_colors.h"
+#include "spanbar/form1.h"
 #include "tools/png_file.h"
 
 namespace {

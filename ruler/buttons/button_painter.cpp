@@ -30,9 +30,8 @@ void draw_outline(Bitmap& canvas, Rect r, Rgb colour) {
 Point image_origin(Rect area, TButtonLayout layout) {
     const int top = area.top + (area.height() - image_size.height + 1) / 2;
     const int margin = (area.width() - image_size.width + 1) / 2;
-    const int left = layout == TButtonLayout::blGlyphLeft
-                         ? area.left + margin
-                         : area.right - margin - image_size.width;
+    const int left = layout == TButtonLayout::blGlyphLeft ? area.left + margin
+                                                          : area.right - margin - image_size.width;
     return {left, top};
 }
 

@@ -32,14 +32,14 @@ std::vector<std::uint8_t> icon_image(const Bitmap& picture) {
     const auto image_bytes = static_cast<std::uint32_t>((colour_row + mask_row) * height);
 
     std::vector<std::uint8_t> out;
-    put32(out, 40);                                    // header size
+    put32(out, 40);  // header size
     put32(out, static_cast<std::uint32_t>(width));
     put32(out, static_cast<std::uint32_t>(height * 2));  // colour and mask stacked
-    put16(out, 1);                                     // planes
-    put16(out, 24);                                    // bits per pixel
-    put32(out, 0);                                     // uncompressed
+    put16(out, 1);                                       // planes
+    put16(out, 24);                                      // bits per pixel
+    put32(out, 0);                                       // uncompressed
     put32(out, image_bytes);
-    for (int i = 0; i < 4; ++i) put32(out, 0);         // resolution, palette
+    for (int i = 0; i < 4; ++i) put32(out, 0);  // resolution, palette
 
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {

@@ -24,22 +24,10 @@ constexpr std::array<LetterColour, 11> icon_palette{{
 }};
 
 constexpr std::array<std::string_view, 16> spanbar_icon_art{
-    "aaaaaaaaaaaaaaaa",
-    "aaaaaaaaaaaaaaaa",
-    "aaaaaaaaaaaaaaaa",
-    "dddddddddddddddd",
-    "ecececececececec",
-    "acaeaeaeahahaiac",
-    "aeajajajaiaiakae",
-    "bbbbbbbbbbbbbbbb",
-    "bgbgbgbgbgbgbgbg",
-    "acaeaeaeahahaiac",
-    "acacacacacacacac",
-    "ffffffffffffffff",
-    "aaaaaaaaaaaaaaaa",
-    "aaaaaaaaaaaaaaaa",
-    "aaaaaaaaaaaaaaaa",
-    "aaaaaaaaaaaaaaaa",
+    "aaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaa", "dddddddddddddddd",
+    "ecececececececec", "acaeaeaeahahaiac", "aeajajajaiaiakae", "bbbbbbbbbbbbbbbb",
+    "bgbgbgbgbgbgbgbg", "acaeaeaeahahaiac", "acacacacacacacac", "ffffffffffffffff",
+    "aaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaa",
 };
 static_assert(is_letter_grid(spanbar_icon_art, 16, icon_palette));
 

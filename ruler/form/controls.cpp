@@ -9,13 +9,9 @@ namespace ruler {
 TControl::TControl(TForm& owner, std::string name, Rect bounds)
     : owner_(owner), name_(std::move(name)), bounds_(bounds) {}
 
-void TControl::SetLeft(int left) {
-    set_bounds(Rect::at({left, bounds_.top}, {Width(), Height()}));
-}
+void TControl::SetLeft(int left) { set_bounds(Rect::at({left, bounds_.top}, {Width(), Height()})); }
 
-void TControl::SetTop(int top) {
-    set_bounds(Rect::at({bounds_.left, top}, {Width(), Height()}));
-}
+void TControl::SetTop(int top) { set_bounds(Rect::at({bounds_.left, top}, {Width(), Height()})); }
 
 void TControl::SetHeight(int height) {
     set_bounds(Rect::at({bounds_.left, bounds_.top}, {Width(), height}));

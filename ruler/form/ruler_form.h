@@ -36,11 +36,11 @@ struct RulerDescription {
     Size client_size;
     // In creation order; a later picture is drawn over an earlier one.
     std::array<PictureDescription, 4> pictures;
-    std::array<Bitmap, 9> glyphs;        // BitBtn1 to BitBtn9
-    std::array<std::string, 9> hints;    // empty: none
+    std::array<Bitmap, 9> glyphs;      // BitBtn1 to BitBtn9
+    std::array<std::string, 9> hints;  // empty: none
     LayoutTable layout;
-    std::string sibling_file_name;       // "Dropbar.exe"
-    Bitmap icon;                         // 16 x 16
+    std::string sibling_file_name;  // "Dropbar.exe"
+    Bitmap icon;                    // 16 x 16
 };
 
 // One of the four rows of the layout table, as the switches reach it.

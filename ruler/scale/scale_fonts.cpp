@@ -70,13 +70,20 @@ Glyph small_glyph(char character) {
         return Glyph(small_digits[static_cast<std::size_t>(character - '0')]);
     }
     switch (character) {
-        case 'P': return Glyph(small_p);
-        case 'I': return Glyph(small_i);
-        case 'X': return Glyph(small_x);
-        case 'E': return Glyph(small_e);
-        case 'L': return Glyph(small_l);
-        case 'S': return Glyph(small_s);
-        default: throw std::invalid_argument(std::string("no small glyph for '") + character + "'");
+        case 'P':
+            return Glyph(small_p);
+        case 'I':
+            return Glyph(small_i);
+        case 'X':
+            return Glyph(small_x);
+        case 'E':
+            return Glyph(small_e);
+        case 'L':
+            return Glyph(small_l);
+        case 'S':
+            return Glyph(small_s);
+        default:
+            throw std::invalid_argument(std::string("no small glyph for '") + character + "'");
     }
 }
 

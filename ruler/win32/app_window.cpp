@@ -30,15 +30,15 @@ void AppWindow::show() { ShowWindow(hwnd_, SW_SHOWNA); }
 LRESULT AppWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return guarded([&]() -> LRESULT {
         switch (message) {
-        case WM_NCCREATE:
-            hwnd_ = hwnd;
-            break;
-        case WM_NCDESTROY:
-            hwnd_ = nullptr;
-            break;
-        case WM_CLOSE:
-            if (on_close) on_close();
-            return 0;
+            case WM_NCCREATE:
+                hwnd_ = hwnd;
+                break;
+            case WM_NCDESTROY:
+                hwnd_ = nullptr;
+                break;
+            case WM_CLOSE:
+                if (on_close) on_close();
+                return 0;
         }
         return DefWindowProcA(hwnd, message, wparam, lparam);
     });

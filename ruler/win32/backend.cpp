@@ -1,6 +1,6 @@
 // The Win32 platform: screen, program file, message loop and the two windows.
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <memory>
 #include <stdexcept>
@@ -26,8 +26,8 @@ public:
     std::unique_ptr<NativeWindow> create_window(WindowClient& client,
                                                 const std::string& taskbar_name) override {
         app_window_ = std::make_unique<win32::AppWindow>(taskbar_name);
-        auto window = std::make_unique<win32::RulerWindow>(client, app_window_->handle(),
-                                                           executable_path());
+        auto window =
+            std::make_unique<win32::RulerWindow>(client, app_window_->handle(), executable_path());
         app_window_->on_close = [&client] { client.close_requested(); };
         win32::throw_kept_error();
         return window;

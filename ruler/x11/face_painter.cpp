@@ -83,7 +83,8 @@ std::uint32_t FacePainter::pixel_of(Rgb colour) const { return pixel_value(colou
 // last conversion is kept.
 void FacePainter::put(const Bitmap& face, Rect area) {
     pixels_.clear();
-    pixels_.reserve(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
+    pixels_.reserve(static_cast<std::size_t>(area.width()) *
+                    static_cast<std::size_t>(area.height()));
     Rgb last = face.pixel(area.left, area.top);
     std::uint32_t last_pixel = pixel_of(last);
     for (int y = area.top; y < area.bottom; ++y) {

@@ -51,8 +51,8 @@ X11Backend::~X11Backend() { XCloseDisplay(display_); }
 std::unique_ptr<NativeWindow> X11Backend::create_window(WindowClient& client,
                                                         const std::string& taskbar_name) {
     const ProgramIdentity identity{taskbar_name, client.icon(), argc_, argv_};
-    auto window = std::make_unique<X11Window>(display_, *atoms_, visual_, client, identity,
-                                              executable_);
+    auto window =
+        std::make_unique<X11Window>(display_, *atoms_, visual_, client, identity, executable_);
     window_ = window.get();
     client_ = &client;
     return window;

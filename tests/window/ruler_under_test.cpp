@@ -8,7 +8,8 @@
 
 namespace ruler::window_tests {
 
-Window RulerUnderTest::window_of(const window_driver::XConnection& x, window_driver::ChildProcess& process) {
+Window RulerUnderTest::window_of(const window_driver::XConnection& x,
+                                 window_driver::ChildProcess& process) {
     const auto found = window_driver::wait_for_window_by_pid(x, process.pid());
     if (found) return *found;
     const auto ended = process.wait_for_exit(std::chrono::milliseconds(0));
@@ -16,7 +17,6 @@ Window RulerUnderTest::window_of(const window_driver::XConnection& x, window_dri
                              std::string(ended ? " and ended" : "") +
                              "; it said: " + process.error_output());
 }
-
 
 RulerUnderTest::RulerUnderTest(window_driver::XServerOptions screen, const Launch& launch,
                                std::chrono::milliseconds patience)

@@ -21,9 +21,13 @@ struct Ending {
 const Ending endings[] = {
     {"QuitButton", [](RulerUnderWine& r, TRulerForm& m) { r.click_button(m, RulerButton::quit); }},
     {"CloseMessageToTheRuler",
-     [](RulerUnderWine& r, TRulerForm&) { ASSERT_TRUE(r.probe({"close", "Spanbar", "ruler"})); }},
+     [](RulerUnderWine& r, TRulerForm&) {
+         ASSERT_TRUE(r.probe({"close", "Spanbar", "ruler"}));
+     }},
     {"CloseMessageToTheTaskbarWindow",
-     [](RulerUnderWine& r, TRulerForm&) { ASSERT_TRUE(r.probe({"close", "Spanbar", "app"})); }},
+     [](RulerUnderWine& r, TRulerForm&) {
+         ASSERT_TRUE(r.probe({"close", "Spanbar", "app"}));
+     }},
     {"CloseRequestFromX",
      [](RulerUnderWine& r, TRulerForm&) {
          const auto window = r.x_window();
@@ -46,13 +50,14 @@ TEST_P(EndingUnderWine, ExitCodeZero) {
     EXPECT_EQ(status->code, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wine, EndingUnderWine,
-    ::testing::Combine(::testing::ValuesIn(endings), with_and_without_window_manager()),
-    [](const auto& param_info) {
-        return std::string(std::get<0>(param_info.param).name) +
-               window_manager_name({std::get<1>(param_info.param), param_info.index});
-    });
+INSTANTIATE_TEST_SUITE_P(Wine, EndingUnderWine,
+                         ::testing::Combine(::testing::ValuesIn(endings),
+                                            with_and_without_window_manager()),
+                         [](const auto& param_info) {
+                             return std::string(std::get<0>(param_info.param).name) +
+                                    window_manager_name(
+                                        {std::get<1>(param_info.param), param_info.index});
+                         });
 
 }  // namespace
 }  // namespace ruler::wine_tests

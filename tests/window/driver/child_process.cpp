@@ -73,8 +73,8 @@ ChildProcess::ChildProcess(const LaunchOptions& options) : error_file_(make_erro
     std::vector<std::string> envp = environment_with(options.environment);
     auto argv_pointers = pointers_to(argv);
     auto envp_pointers = pointers_to(envp);
-    const int error = posix_spawnp(&pid_, argv[0].c_str(), &actions, nullptr,
-                                  argv_pointers.data(), envp_pointers.data());
+    const int error = posix_spawnp(&pid_, argv[0].c_str(), &actions, nullptr, argv_pointers.data(),
+                                   envp_pointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         unlink(error_file_.c_str());

@@ -28,8 +28,8 @@ std::vector<unsigned long> XConnection::list_property(Window window, const char*
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 16, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 16, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
         data && format == 32) {
         // Xlib hands 32-bit items over as longs, sign-extended on 64-bit hosts.
         const auto* values = reinterpret_cast<const unsigned long*>(data);
@@ -46,8 +46,8 @@ std::string XConnection::text_property(Window window, const char* name) const {
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::string text;
-    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 16, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, window, atom(name), 0, 1 << 16, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
         data && format == 8) {
         text.assign(reinterpret_cast<const char*>(data), count);
     }
