@@ -17,7 +17,7 @@ namespace {
 struct Desktop {
     const char* name;
     window_driver::XServerOptions server;
-    std::vector<window_driver::MonitorSpec> monitors;  // defined before the ruler starts
+    std::vector<window_driver::MonitorLayout> monitors;  // defined before the ruler starts
     Rect centred_on;
 };
 

@@ -7,7 +7,7 @@
 
 namespace window_driver {
 
-void define_monitors(const XConnection& x, const std::vector<MonitorSpec>& monitors) {
+void define_monitors(const XConnection& x, const std::vector<MonitorLayout>& monitors) {
     int major = 0;
     int minor = 0;
     if (!XRRQueryVersion(x.get(), &major, &minor) || major * 100 + minor < 105) {
@@ -18,18 +18,18 @@ void define_monitors(const XConnection& x, const std::vector<MonitorSpec>& monit
     if (!resources || resources->noutput < 1)
         throw std::runtime_error("the X server has no output");
     bool first = true;
-    for (const MonitorSpec& spec : monitors) {
+    for (const MonitorLayout& wanted : monitors) {
         const std::unique_ptr<XRRMonitorInfo, decltype(&XRRFreeMonitors)> monitor(
             XRRAllocateMonitor(x.get(), first ? 1 : 0), XRRFreeMonitors);
-        monitor->name = x.atom(spec.name.c_str());
-        monitor->primary = spec.primary;
-        monitor->x = spec.area.left;
-        monitor->y = spec.area.top;
-        monitor->width = spec.area.width();
-        monitor->height = spec.area.height();
+        monitor->name = x.atom(wanted.name.c_str());
+        monitor->primary = wanted.primary;
+        monitor->x = wanted.area.left;
+        monitor->y = wanted.area.top;
+        monitor->width = wanted.area.width();
+        monitor->height = wanted.area.height();
         // About 96 dots per inch; nothing reads it.
-        monitor->mwidth = spec.area.width() * 254 / 960;
-        monitor->mheight = spec.area.height() * 254 / 960;
+        monitor->mwidth = wanted.area.width() * 254 / 960;
+        monitor->mheight = wanted.area.height() * 254 / 960;
         if (first) monitor->outputs[0] = resources->outputs[0];
         XRRSetMonitor(x.get(), x.root(), monitor.get());
         first = false;

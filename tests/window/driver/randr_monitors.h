@@ -10,7 +10,7 @@
 
 namespace window_driver {
 
-struct MonitorSpec {
+struct MonitorLayout {
     std::string name;
     ruler::Rect area;
     bool primary = false;
@@ -19,6 +19,6 @@ struct MonitorSpec {
 // The first monitor takes over the server's output, so that the monitor the
 // server made for it is gone; the others have none. Throws when the server
 // has no RandR 1.5.
-void define_monitors(const XConnection& x, const std::vector<MonitorSpec>& monitors);
+void define_monitors(const XConnection& x, const std::vector<MonitorLayout>& monitors);
 
 }  // namespace window_driver
