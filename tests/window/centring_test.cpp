@@ -46,8 +46,10 @@ class Centring : public ::testing::TestWithParam<std::tuple<Program, Desktop>> {
 
 TEST_P(Centring, OpensCentredOnTheChosenMonitor) {
     const auto& [program, desktop] = GetParam();
-    const auto define = [&](const window_driver::XConnection& x) {
-        if (!desktop.monitors.empty()) window_driver::define_monitors(x, desktop.monitors);
+    // Clang 14 cannot capture a structured binding.
+    const auto& monitors = desktop.monitors;
+    const auto define = [&monitors](const window_driver::XConnection& x) {
+        if (!monitors.empty()) window_driver::define_monitors(x, monitors);
     };
     RulerOnServer ruler(program, desktop.server, define);
     const auto mirror = program.mirror();
