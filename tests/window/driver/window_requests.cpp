@@ -4,28 +4,34 @@
 
 namespace window_driver {
 
-void request_close(const XConnection& x, Window window) {
+namespace {
+
+// A client message about `window` of the kind the conventions give, sent to
+// `to` with `mask`, then waited for.
+void send_message(const XConnection& x, Window to, long mask, Window window, const char* type,
+                  long first) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = x.atom("WM_PROTOCOLS");
+    event.xclient.message_type = x.atom(type);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(x.atom("WM_DELETE_WINDOW"));
+    event.xclient.data.l[0] = first;
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x.get(), window, False, NoEventMask, &event);
+    XSendEvent(x.get(), to, False, mask, &event);
     XSync(x.get(), False);
 }
 
+}  // namespace
+
+void request_close(const XConnection& x, Window window) {
+    send_message(x, window, NoEventMask, window, "WM_PROTOCOLS",
+                 static_cast<long>(x.atom("WM_DELETE_WINDOW")));
+}
+
 void request_activation(const XConnection& x, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = x.atom("_NET_ACTIVE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;  // a pager or the user asks
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x.get(), x.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(x.get(), False);
+    // 2: a pager or the user asks.
+    send_message(x, x.root(), SubstructureRedirectMask | SubstructureNotifyMask, window,
+                 "_NET_ACTIVE_WINDOW", 2);
 }
 
 PlainWindow::PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colour) : x_(x) {
