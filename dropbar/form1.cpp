@@ -56,10 +56,10 @@ ruler::RulerDescription description() {
     return {
         .client_size = {104, 331},
         .pictures = {{
-            {.number = 2, .control_size = {50, 497}, .bitmap = numbered_main_piece()},
-            {.number = 1, .control_size = {50, 252}, .bitmap = numbered_extension_piece()},
-            {.number = 3, .control_size = {58, 400}, .bitmap = pixel_main_piece()},
-            {.number = 4, .control_size = {58, 252}, .bitmap = pixel_extension_piece()},
+            {.number = 2, .control_size = {50, 497}, .drawing = numbered_main_piece},
+            {.number = 1, .control_size = {50, 252}, .drawing = numbered_extension_piece},
+            {.number = 3, .control_size = {58, 400}, .drawing = pixel_main_piece},
+            {.number = 4, .control_size = {58, 252}, .drawing = pixel_extension_piece},
         }},
         .glyphs = ruler::glyph_strips(ruler::Program::Dropbar),
         .hints = {"", "", "", "", "Spanbar", "Quit", "OnTop", "Expand", ""},

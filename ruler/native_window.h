@@ -45,10 +45,9 @@ public:
     // and close requests to it.
     virtual std::unique_ptr<NativeWindow> create_window(WindowClient& client,
                                                         const std::string& taskbar_name) = 0;
-    virtual Size screen_size() const = 0;
-    // Where that screen starts on the desktop: not the origin when the primary
-    // monitor of several lies elsewhere.
-    virtual Point screen_origin() const { return {}; }
+    // Where a new window is centred: the screen, or the primary monitor of
+    // several, which need not start at the desktop's origin.
+    virtual Rect screen_area() const = 0;
     // Full path of the running program's executable.
     virtual std::string executable_path() const = 0;
     // Runs until the main window is closed; returns the process exit code.

@@ -56,10 +56,10 @@ ruler::RulerDescription description() {
     return {
         .client_size = {579, 51},
         .pictures = {{
-            {.number = 1, .control_size = {579, 52}, .bitmap = numbered_main_piece()},
-            {.number = 2, .control_size = {269, 52}, .bitmap = numbered_extension_piece()},
-            {.number = 3, .control_size = {500, 58}, .bitmap = pixel_main_piece()},
-            {.number = 4, .control_size = {309, 58}, .bitmap = pixel_extension_piece()},
+            {.number = 1, .control_size = {579, 52}, .drawing = numbered_main_piece},
+            {.number = 2, .control_size = {269, 52}, .drawing = numbered_extension_piece},
+            {.number = 3, .control_size = {500, 58}, .drawing = pixel_main_piece},
+            {.number = 4, .control_size = {309, 58}, .drawing = pixel_extension_piece},
         }},
         .glyphs = ruler::glyph_strips(ruler::Program::Spanbar),
         .hints = {"", "", "", "", "Dropbar", "Quit", "OnTop", "Expand", ""},

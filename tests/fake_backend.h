@@ -68,8 +68,7 @@ public:
         window = created.get();
         return created;
     }
-    Size screen_size() const override { return screen; }
-    Point screen_origin() const override { return origin; }
+    Rect screen_area() const override { return Rect::at(origin, screen); }
     std::string executable_path() const override { return executable; }
     int run(NativeWindow&) override {
         ran = true;

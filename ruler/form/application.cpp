@@ -31,10 +31,11 @@ int TApplication::Run() {
     if (!main_form_) throw std::logic_error("no form to run");
     TForm& form = *main_form_;
     if (form.Position == TPosition::poScreenCenter) {
-        const Point at = centred_position(backend_->screen_size(), {form.Width(), form.Height()});
-        const Point origin = backend_->screen_origin();
-        form.SetLeft(origin.x + at.x);
-        form.SetTop(origin.y + at.y);
+        const Rect area = backend_->screen_area();
+        const Point at =
+            centred_position({area.width(), area.height()}, {form.Width(), form.Height()});
+        form.SetLeft(area.left + at.x);
+        form.SetTop(area.top + at.y);
         form.Position = TPosition::poDesigned;
     }
     main_window_->show();

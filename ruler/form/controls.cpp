@@ -29,8 +29,13 @@ void TControl::set_bounds(Rect bounds) {
     bounds_ = bounds;
 }
 
-TImage::TImage(TForm& owner, std::string name, Rect bounds, Bitmap picture)
-    : TControl(owner, std::move(name), bounds), picture_(std::move(picture)) {}
+TImage::TImage(TForm& owner, std::string name, Rect bounds, PictureDrawing drawing)
+    : TControl(owner, std::move(name), bounds), drawing_(drawing) {}
+
+const Bitmap& TImage::Picture() const {
+    if (!picture_) picture_ = drawing_();
+    return *picture_;
+}
 
 TBitBtn::TBitBtn(TForm& owner, std::string name, Point at, Bitmap glyph, std::string hint)
     : TControl(owner, std::move(name), Rect::at(at, tool_button_size)),

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,15 +45,20 @@ private:
     bool visible_ = true;
 };
 
+// How a picture is made; it is made when first shown, so that a scale the
+// user never switches to costs neither time nor memory.
+using PictureDrawing = Bitmap (*)();
+
 // A windowless picture: its bitmap drawn once, unscaled, from the control's
 // top-left corner and clipped to the control.
 class TImage : public TControl {
 public:
-    TImage(TForm& owner, std::string name, Rect bounds, Bitmap picture);
-    const Bitmap& Picture() const { return picture_; }
+    TImage(TForm& owner, std::string name, Rect bounds, PictureDrawing drawing);
+    const Bitmap& Picture() const;
 
 private:
-    Bitmap picture_;
+    PictureDrawing drawing_;
+    mutable std::optional<Bitmap> picture_;
 };
 
 // A 15 x 13 picture push button without caption; never a tab stop, so

@@ -52,8 +52,8 @@ void TForm::Close() {
     if (window_) window_->close();
 }
 
-TImage& TForm::add_image(std::string name, Rect bounds, Bitmap picture) {
-    auto image = std::make_unique<TImage>(*this, std::move(name), bounds, std::move(picture));
+TImage& TForm::add_image(std::string name, Rect bounds, PictureDrawing drawing) {
+    auto image = std::make_unique<TImage>(*this, std::move(name), bounds, drawing);
     TImage& ref = *image;
     controls_.push_back(std::move(image));
     images_.push_back(&ref);
@@ -172,7 +172,7 @@ void TForm::paint(Bitmap& canvas, const SystemColors& colors, Rect area) const {
     const Rect clip = area.intersect(Rect::at({}, size_));
     canvas.fill(clip, colors.face);
     for (const TImage* image : images_) {
-        if (!image->Visible()) continue;
+        if (!image->Visible() || image->BoundsRect().intersect(clip).empty()) continue;
         canvas.blit(image->Picture(), {image->Left(), image->Top()},
                     image->BoundsRect().intersect(clip));
     }

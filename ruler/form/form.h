@@ -70,7 +70,7 @@ public:
     void close_requested() override { Close(); }
 
 protected:
-    TImage& add_image(std::string name, Rect bounds, Bitmap picture);
+    TImage& add_image(std::string name, Rect bounds, PictureDrawing drawing);
     TBitBtn& add_button(std::string name, Point at, Bitmap glyph, std::string hint);
     // The whole client, as after a change of size.
     void invalidate();

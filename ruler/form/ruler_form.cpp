@@ -13,9 +13,8 @@ TRulerForm::TRulerForm(RulerDescription description)
     for (PictureDescription& picture : description.pictures) {
         const auto index = static_cast<std::size_t>(picture.number - 1);
         const ImagePlacement& placement = start.images.at(index);
-        TImage& image =
-            add_image("Image" + std::to_string(picture.number),
-                      Rect::at(placement.at, picture.control_size), std::move(picture.bitmap));
+        TImage& image = add_image("Image" + std::to_string(picture.number),
+                                  Rect::at(placement.at, picture.control_size), picture.drawing);
         image.SetVisible(placement.shown);
         images_by_number_.at(index) = &image;
     }

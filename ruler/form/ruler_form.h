@@ -28,7 +28,7 @@ enum class RulerButton : int {
 struct PictureDescription {
     int number;         // 1 for Image1 ...
     Size control_size;  // the control, which may be larger than its bitmap
-    Bitmap bitmap;
+    PictureDrawing drawing;
 };
 
 // A program's stored window description.

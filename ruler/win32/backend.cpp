@@ -33,8 +33,8 @@ public:
         return window;
     }
 
-    Size screen_size() const override {
-        return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    Rect screen_area() const override {
+        return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     }
 
     std::string executable_path() const override {

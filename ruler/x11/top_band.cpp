@@ -20,7 +20,7 @@ bool marked_on_top(Display* display, const Atoms& atoms, Window window) {
     XErrorTrap trap(display);
     if (XGetWindowProperty(display, window, atoms.NET_WM_STATE, 0, 32, False, XA_ATOM, &type,
                            &format, &count, &after, &data) != Success ||
-        trap.failed() || !data) {
+        !data) {
         return false;
     }
     const Atom* states = reinterpret_cast<const Atom*>(data);
@@ -34,8 +34,7 @@ bool marked_on_top(Display* display, const Atoms& atoms, Window window) {
 Rect viewable_bounds(Display* display, Window window) {
     XWindowAttributes attributes{};
     XErrorTrap trap(display);
-    if (!XGetWindowAttributes(display, window, &attributes) || trap.failed() ||
-        attributes.map_state != IsViewable) {
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) {
         return {};
     }
     return Rect::at({attributes.x, attributes.y}, {attributes.width, attributes.height});

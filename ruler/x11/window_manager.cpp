@@ -28,7 +28,6 @@ std::vector<Item> read_list(Display* display, Window window, Atom property, Atom
         items.assign(values, values + count);
     }
     if (data) XFree(data);
-    if (trap.failed()) items.clear();
     return items;
 }
 

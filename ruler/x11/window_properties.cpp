@@ -54,8 +54,9 @@ void set_window_properties(Display* display, const Atoms& atoms, Window window,
     XChangeProperty(display, window, atoms.NET_WM_PID, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
 
-    Atom protocols[] = {atoms.WM_DELETE_WINDOW};
-    XSetWMProtocols(display, window, protocols, 1);
+    // Set with the atom already known: Xlib's own call asks the server for it again.
+    XChangeProperty(display, window, atoms.WM_PROTOCOLS, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&atoms.WM_DELETE_WINDOW), 1);
 
     // flags: decorations given; decorations: none.
     const long motif_hints[5] = {2, 0, 0, 0, 0};

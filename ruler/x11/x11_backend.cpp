@@ -58,24 +58,19 @@ std::unique_ptr<NativeWindow> X11Backend::create_window(WindowClient& client,
     return window;
 }
 
-Size X11Backend::screen_size() const {
-    const Rect area = primary_monitor(display_);
-    return {area.width(), area.height()};
-}
-
-Point X11Backend::screen_origin() const {
-    const Rect area = primary_monitor(display_);
-    return {area.left, area.top};
-}
+Rect X11Backend::screen_area() const { return primary_monitor(display_); }
 
 int X11Backend::run(NativeWindow& main_window) {
     if (&main_window != window_) throw std::logic_error("the main window is not this display's");
     X11Window& window = *window_;
     pollfd sources[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
     while (!window.closed()) {
-        while (!window.closed() && XPending(display_)) {
+        // All that has arrived is handled before anything is painted, and what
+        // the handling and the paint ask of the server leaves in one write.
+        while (!window.closed() && XEventsQueued(display_, QueuedAfterReading) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
+            forget_expected_errors_before(event.xany.serial);
             window.handle(event);
         }
         if (window.closed()) break;

@@ -22,8 +22,7 @@ public:
 
     std::unique_ptr<NativeWindow> create_window(WindowClient& client,
                                                 const std::string& taskbar_name) override;
-    Size screen_size() const override;
-    Point screen_origin() const override;
+    Rect screen_area() const override;
     std::string executable_path() const override { return executable_; }
     int run(NativeWindow& main_window) override;
 

@@ -76,8 +76,7 @@ void X11Window::on_configure(const XConfigureEvent& event) {
         source = Source::frame;
         Window child = None;
         XErrorTrap trap(display_);
-        if (!XTranslateCoordinates(display_, window_, root, 0, 0, &at.x, &at.y, &child) ||
-            trap.failed()) {
+        if (!XTranslateCoordinates(display_, window_, root, 0, 0, &at.x, &at.y, &child)) {
             return;
         }
     }

@@ -1,8 +1,10 @@
 #include "ruler/x11/x_errors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace ruler::x11 {
 namespace {
@@ -13,7 +15,20 @@ std::string server_name;
 // One trap at a time: the backend never nests them.
 bool trap_active = false;
 unsigned long trap_first_serial = 0;
-bool trap_caught = false;
+
+// Serials of the requests of traps that have ended, inclusive.
+struct ExpectedErrors {
+    unsigned long first;
+    unsigned long last;
+};
+std::vector<ExpectedErrors> expected;
+
+bool is_expected(unsigned long serial) {
+    if (trap_active && serial >= trap_first_serial) return true;
+    return std::any_of(expected.begin(), expected.end(), [&](const ExpectedErrors& range) {
+        return serial >= range.first && serial <= range.last;
+    });
+}
 
 [[noreturn]] int on_io_error(Display*) {
     std::fprintf(stderr, "%s: lost the connection to the X server \"%s\"\n", program_name.c_str(),
@@ -22,10 +37,7 @@ bool trap_caught = false;
 }
 
 int on_error(Display* display, XErrorEvent* error) {
-    if (trap_active && error->serial >= trap_first_serial) {
-        trap_caught = true;
-        return 0;
-    }
+    if (is_expected(error->serial)) return 0;
     char text[160];
     XGetErrorText(display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "%s: X request %d.%d failed: %s\n", program_name.c_str(),
@@ -45,18 +57,17 @@ void install_x_error_handlers(const std::string& program, const std::string& dis
 XErrorTrap::XErrorTrap(Display* display) : display_(display) {
     if (trap_active) throw std::logic_error("X error traps do not nest");
     trap_active = true;
-    trap_caught = false;
     trap_first_serial = NextRequest(display);
 }
 
 XErrorTrap::~XErrorTrap() {
-    XSync(display_, False);
+    const unsigned long last = NextRequest(display_) - 1;
+    if (last >= trap_first_serial) expected.push_back({trap_first_serial, last});
     trap_active = false;
 }
 
-bool XErrorTrap::failed() {
-    XSync(display_, False);
-    return trap_caught;
+void forget_expected_errors_before(unsigned long serial) {
+    std::erase_if(expected, [&](const ExpectedErrors& range) { return range.last < serial; });
 }
 
 }  // namespace ruler::x11

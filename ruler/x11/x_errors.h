@@ -12,8 +12,10 @@ namespace ruler::x11 {
 // Installs the handlers; `program` and `display_name` go into the messages.
 void install_x_error_handlers(const std::string& program, const std::string& display_name);
 
-// Catches the errors of the requests made while it lives, for calls that may
-// fail for reasons outside the program (a window gone, focus refused).
+// Expects errors from the requests made while it lives, for calls that may
+// fail for reasons outside the program (a window gone, focus refused). It
+// never waits for the server: a request with a reply says itself whether it
+// failed, and the error of one without may arrive whenever it does.
 class XErrorTrap {
 public:
     explicit XErrorTrap(Display* display);
@@ -21,11 +23,12 @@ public:
     XErrorTrap(const XErrorTrap&) = delete;
     XErrorTrap& operator=(const XErrorTrap&) = delete;
 
-    // Waits for the server to answer every request so far.
-    bool failed();
-
 private:
     Display* display_;
 };
+
+// An event reports the serial of the last request the server had done: the
+// errors of earlier requests came before it and need no more expecting.
+void forget_expected_errors_before(unsigned long serial);
 
 }  // namespace ruler::x11
