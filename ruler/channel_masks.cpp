@@ -16,9 +16,13 @@ std::uint32_t channel_value(std::uint8_t level, std::uint32_t mask) {
 
 }  // namespace
 
-std::uint32_t pixel_value(Rgb colour, const ChannelMasks& masks) {
-    return channel_value(colour.r, masks.red) | channel_value(colour.g, masks.green) |
-           channel_value(colour.b, masks.blue);
+PixelValues::PixelValues(const ChannelMasks& masks) {
+    for (std::size_t level = 0; level < 256; ++level) {
+        const auto value = static_cast<std::uint8_t>(level);
+        red_[level] = channel_value(value, masks.red);
+        green_[level] = channel_value(value, masks.green);
+        blue_[level] = channel_value(value, masks.blue);
+    }
 }
 
 }  // namespace ruler

@@ -2,6 +2,7 @@
 // under bit masks of any width.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "ruler/pixels.h"
@@ -15,7 +16,21 @@ struct ChannelMasks {
 };
 
 // Each channel at the level of its mask nearest to the colour's; a channel of
-// eight bits or more keeps the colour exactly.
-std::uint32_t pixel_value(Rgb colour, const ChannelMasks& masks);
+// eight bits or more keeps the colour exactly. The channels are independent,
+// so each is worked out once per level and a whole face is three look-ups a
+// pixel.
+class PixelValues {
+public:
+    explicit PixelValues(const ChannelMasks& masks);
+    std::uint32_t operator()(Rgb colour) const {
+        return red_[colour.r] | green_[colour.g] | blue_[colour.b];
+    }
+
+private:
+    using Levels = std::array<std::uint32_t, 256>;
+    Levels red_;
+    Levels green_;
+    Levels blue_;
+};
 
 }  // namespace ruler

@@ -40,6 +40,7 @@ bool nearest(std::uint32_t level, int value, std::uint32_t mask) {
 TEST(ChannelMasks, EveryChannelTakesItsNearestLevelAndStaysInsideItsMask) {
     for (const Layout& layout : layouts) {
         const ChannelMasks& m = layout.masks;
+        const PixelValues values(m);
         for (int v = 0; v < 256; ++v) {
             const auto c = static_cast<std::uint8_t>(v);
             const struct {
@@ -47,7 +48,7 @@ TEST(ChannelMasks, EveryChannelTakesItsNearestLevelAndStaysInsideItsMask) {
                 std::uint32_t lit;
             } cases[] = {{{c, 0, 0}, m.red}, {{0, c, 0}, m.green}, {{0, 0, c}, m.blue}};
             for (const auto& one : cases) {
-                const std::uint32_t pixel = pixel_value(one.colour, m);
+                const std::uint32_t pixel = values(one.colour);
                 EXPECT_EQ(pixel & ~one.lit, 0u) << layout.name << ", value " << v;
                 EXPECT_TRUE(nearest(level_under(pixel, one.lit), v, one.lit))
                     << layout.name << ", value " << v << " became level "
@@ -61,10 +62,11 @@ TEST(ChannelMasks, ChannelsOfEightBitsOrMoreReadBackExactly) {
     for (const Layout& layout : layouts) {
         const ChannelMasks& m = layout.masks;
         if (std::popcount(m.red) < 8) continue;
+        const PixelValues values(m);
         for (int v = 0; v < 256; ++v) {
             const Rgb colour{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(255 - v),
                              static_cast<std::uint8_t>(v / 2)};
-            const std::uint32_t pixel = pixel_value(colour, m);
+            const std::uint32_t pixel = values(colour);
             const auto read = [&](std::uint32_t mask) {
                 return level_under(pixel, mask) >> (std::popcount(mask) - 8);
             };
@@ -80,8 +82,8 @@ TEST(ChannelMasks, ChannelsOfEightBitsOrMoreReadBackExactly) {
 TEST(ChannelMasks, BlackAndWhiteAreTheEndsOfEveryMask) {
     for (const Layout& layout : layouts) {
         const ChannelMasks& m = layout.masks;
-        EXPECT_EQ(pixel_value({0, 0, 0}, m), 0u) << layout.name;
-        EXPECT_EQ(pixel_value({255, 255, 255}, m), m.red | m.green | m.blue) << layout.name;
+        EXPECT_EQ(PixelValues(m)({0, 0, 0}), 0u) << layout.name;
+        EXPECT_EQ(PixelValues(m)({255, 255, 255}), m.red | m.green | m.blue) << layout.name;
     }
 }
 

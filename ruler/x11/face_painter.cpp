@@ -2,7 +2,9 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <bit>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -73,29 +75,18 @@ FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window
       depth_(visual.depth),
       window_(window),
       gc_(XCreateGC(display, window, 0, nullptr)),
-      masks_(masks_of(visual.visual)) {}
+      pixel_values_(masks_of(visual.visual)) {}
 
 FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 
-std::uint32_t FacePainter::pixel_of(Rgb colour) const { return pixel_value(colour, masks_); }
-
-// Only the area is converted; a face has few colours, in long runs, so the
-// last conversion is kept.
+// Only the area is converted.
 void FacePainter::put(const Bitmap& face, Rect area) {
-    pixels_.clear();
-    pixels_.reserve(static_cast<std::size_t>(area.width()) *
-                    static_cast<std::size_t>(area.height()));
-    Rgb last = face.pixel(area.left, area.top);
-    std::uint32_t last_pixel = pixel_of(last);
+    pixels_.resize(static_cast<std::size_t>(area.width()) *
+                   static_cast<std::size_t>(area.height()));
+    auto out = pixels_.begin();
     for (int y = area.top; y < area.bottom; ++y) {
         const auto row = face.pixels().begin() + static_cast<std::ptrdiff_t>(y) * face.width();
-        for (auto colour = row + area.left; colour != row + area.right; ++colour) {
-            if (*colour != last) {
-                last = *colour;
-                last_pixel = pixel_of(last);
-            }
-            pixels_.push_back(last_pixel);
-        }
+        out = std::transform(row + area.left, row + area.right, out, std::cref(pixel_values_));
     }
 
     XImage image{};

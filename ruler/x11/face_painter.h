@@ -33,14 +33,12 @@ public:
     void put(const Bitmap& face, Rect area);
 
 private:
-    std::uint32_t pixel_of(Rgb colour) const;
-
     Display* display_;
     Visual* visual_;
     int depth_;
     Window window_;
     GC gc_;
-    ChannelMasks masks_;
+    PixelValues pixel_values_;
     std::vector<std::uint32_t> pixels_;
 };
 
