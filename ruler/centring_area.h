@@ -12,6 +12,7 @@ namespace ruler {
 struct Monitor {
     Rect area;
     bool primary = false;
+    friend bool operator==(const Monitor&, const Monitor&) = default;
 };
 
 struct DesktopLayout {
