@@ -7,9 +7,14 @@ namespace ruler::x11 {
 
 Rect primary_monitor(Display* display) {
     const int screen = DefaultScreen(display);
-    return centring_area({randr_monitors(display),
-                          xinerama_heads(display),
-                          {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)}});
+    DesktopLayout desktop{randr_monitors(display),
+                          {},
+                          {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)}};
+    // Xinerama's round trips only where its heads can still decide.
+    if (!centring_monitor(desktop.monitors, desktop.screen)) {
+        desktop.heads = xinerama_heads(display);
+    }
+    return centring_area(desktop);
 }
 
 }  // namespace ruler::x11
