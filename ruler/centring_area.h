@@ -2,6 +2,7 @@
 // monitor, however the display describes its monitors.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ruler/pixels.h"
@@ -11,6 +12,7 @@ namespace ruler {
 struct Monitor {
     Rect area;
     bool primary = false;
+    friend bool operator==(const Monitor&, const Monitor&) = default;
 };
 
 struct DesktopLayout {
@@ -19,8 +21,11 @@ struct DesktopLayout {
     Rect screen;                    // the whole desktop
 };
 
-// The primary monitor, else the monitor that holds the desktop's origin,
-// else the first head, else the whole screen.
+// The primary monitor, else the monitor that holds the desktop's origin;
+// nothing when the monitors leave the choice to the heads.
+std::optional<Rect> centring_monitor(const std::vector<Monitor>& monitors, Rect screen);
+
+// That monitor, else the first head, else the whole screen.
 Rect centring_area(const DesktopLayout& desktop);
 
 }  // namespace ruler

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace ruler {
 namespace {
 
@@ -18,8 +21,8 @@ struct Case {
     Rect expected;
 };
 
-TEST(CentringArea, FollowsThePrimaryThenTheOriginThenTheFirstHeadThenTheScreen) {
-    const Case cases[] = {
+std::vector<Case> desktops() {
+    return {
         {"primary monitor right of another",
          {{{{0, 0, 1024, 1080}, false}, {{1024, 0, 2944, 1080}, true}}, {}, {0, 0, 2944, 1080}},
          {1024, 0, 2944, 1080}},
@@ -38,7 +41,57 @@ TEST(CentringArea, FollowsThePrimaryThenTheOriginThenTheFirstHeadThenTheScreen) 
         {"heads only: the first", {{}, {left_800, right_1024}, wide_screen}, left_800},
         {"nothing listed: the screen", {{}, {}, wide_screen}, wide_screen},
     };
-    for (const Case& c : cases) EXPECT_EQ(centring_area(c.desktop), c.expected) << c.name;
+}
+
+TEST(CentringArea, FollowsThePrimaryThenTheOriginThenTheFirstHeadThenTheScreen) {
+    for (const Case& c : desktops()) EXPECT_EQ(centring_area(c.desktop), c.expected) << c.name;
+}
+
+// The X11 backend asks for the heads only when the monitors leave the choice open.
+TEST(CentringArea, EitherTheMonitorsDecideAloneOrTheHeadsAndScreenDo) {
+    for (const Case& c : desktops()) {
+        const DesktopLayout& d = c.desktop;
+        const auto settled = centring_monitor(d.monitors, d.screen);
+        if (settled) {
+            EXPECT_EQ(centring_area(d), *settled) << c.name;
+            EXPECT_EQ(centring_area({d.monitors, {}, d.screen}), *settled) << c.name;
+        } else {
+            EXPECT_EQ(centring_area(d), centring_area({{}, d.heads, d.screen})) << c.name;
+        }
+    }
+}
+
+struct MonitorCase {
+    const char* name;
+    std::vector<Monitor> monitors;
+    Rect screen;
+    std::optional<Rect> expected;
+};
+
+TEST(CentringMonitor, ThePrimaryElseTheOneAtTheScreensTopLeftElseNothing) {
+    const MonitorCase cases[] = {
+        {"the primary, listed after the monitor at the origin",
+         {{left_800, false}, {right_1024, true}},
+         wide_screen,
+         right_1024},
+        {"no primary: the one at the origin",
+         {{right_1024, false}, {left_800, false}},
+         wide_screen,
+         left_800},
+        {"a screen away from (0,0): the monitor at its top-left",
+         {{left_800, false}, {right_1024, false}},
+         {800, 0, 1824, 768},
+         right_1024},
+        {"an empty primary and none at the origin",
+         {{{}, true}, {{100, 100, 900, 700}, false}},
+         wide_screen,
+         std::nullopt},
+        {"an empty monitor at the origin", {{{0, 0, 0, 600}, false}}, wide_screen, std::nullopt},
+        {"no monitors", {}, wide_screen, std::nullopt},
+    };
+    for (const MonitorCase& c : cases) {
+        EXPECT_EQ(centring_monitor(c.monitors, c.screen), c.expected) << c.name;
+    }
 }
 
 }  // namespace
