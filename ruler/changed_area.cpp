@@ -3,28 +3,43 @@
 #include <algorithm>
 
 namespace ruler {
+namespace {
 
-Rect changed_area(const Bitmap& shown, const Bitmap& next, Rect within) {
-    if (shown.size() != next.size()) return next.bounds();
-    const Rect scan = within.intersect(next.bounds());
+// The smallest rectangle holding every pixel of `scan` that differs; `scan`
+// lies inside both bitmaps.
+Rect differing(const Bitmap& shown, const Bitmap& next, Rect scan) {
     const auto& before = shown.pixels();
     const auto& after = next.pixels();
     Rect area{scan.right, scan.bottom, scan.left, scan.top};
     for (int y = scan.top; y < scan.bottom; ++y) {
-        const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(next.width());
-        const auto begin = before.begin() + row + scan.left;
-        const auto end = before.begin() + row + scan.right;
-        const auto first = std::mismatch(begin, end, after.begin() + row + scan.left);
+        const auto old_row = static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.width());
+        const auto new_row = static_cast<std::size_t>(y) * static_cast<std::size_t>(next.width());
+        const auto begin = before.begin() + old_row + scan.left;
+        const auto end = before.begin() + old_row + scan.right;
+        const auto first = std::mismatch(begin, end, after.begin() + new_row + scan.left);
         if (first.first == end) continue;
         // The last differing pixel, found from the row's end.
         int last = scan.right - 1;
-        while (before[row + last] == after[row + last]) --last;
+        while (before[old_row + last] == after[new_row + last]) --last;
         area.left = std::min(area.left, scan.left + static_cast<int>(first.first - begin));
         area.right = std::max(area.right, last + 1);
         area.top = std::min(area.top, y);
         area.bottom = y + 1;
     }
     return area.empty() ? Rect{} : area;
+}
+
+}  // namespace
+
+Rect changed_area(const Bitmap& shown, const Bitmap& next, Rect within) {
+    const Rect scan = within.intersect(next.bounds());
+    const Rect kept = shown.bounds().intersect(next.bounds());
+    // Beyond what was shown, to the right and below, all is new.
+    const Rect right_of_kept{kept.right, 0, next.width(), next.height()};
+    const Rect below_kept{0, kept.bottom, next.width(), next.height()};
+    return differing(shown, next, scan.intersect(kept))
+        .unite(scan.intersect(right_of_kept))
+        .unite(scan.intersect(below_kept));
 }
 
 }  // namespace ruler

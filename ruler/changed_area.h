@@ -7,8 +7,9 @@
 namespace ruler {
 
 // The smallest rectangle holding every pixel of `within` in which `shown` and
-// `next` differ; all of `next` when their sizes differ (nothing shown yet
-// counts as another size); empty when they are the same there.
+// `next` differ, and every pixel of it that `shown` did not reach; empty when
+// nothing changed there. A resized window keeps its top-left content, so
+// only what changed in that part and what was added beyond it are sent.
 Rect changed_area(const Bitmap& shown, const Bitmap& next, Rect within);
 
 }  // namespace ruler

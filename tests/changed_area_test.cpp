@@ -18,11 +18,31 @@ TEST(ChangedArea, IsEmptyWhenTheFaceStayedTheSame) {
     EXPECT_TRUE(changed_area(shown, shown, shown.bounds()).empty());
 }
 
-TEST(ChangedArea, IsTheWholeFaceWhenNothingIsShownOrTheSizeChanged) {
-    const Bitmap next(579, 51, face);
-    EXPECT_EQ(changed_area(Bitmap{}, next, {}), next.bounds());
-    EXPECT_EQ(changed_area(Bitmap(745, 51, face), next, {}), next.bounds());
-    EXPECT_EQ(changed_area(Bitmap(579, 59, face), next, {}), next.bounds());
+TEST(ChangedArea, HoldsWhatAResizedFaceAddedBeyondTheOldOne) {
+    const struct {
+        const char* what;
+        ruler::Size shown, next;
+        Rect expected;
+    } cases[] = {
+        {"nothing shown yet", {0, 0}, {579, 51}, {0, 0, 579, 51}},
+        {"longer", {579, 51}, {745, 51}, {579, 0, 745, 51}},
+        {"shorter", {745, 51}, {579, 51}, {}},
+        {"narrower and taller", {579, 51}, {500, 59}, {0, 51, 500, 59}},
+        {"wider and taller", {500, 51}, {800, 59}, {0, 0, 800, 59}},
+    };
+    for (const auto& c : cases) {
+        const Bitmap shown(c.shown.width, c.shown.height, face);
+        const Bitmap next(c.next.width, c.next.height, face);
+        EXPECT_EQ(changed_area(shown, next, next.bounds()), c.expected) << c.what;
+    }
+}
+
+TEST(ChangedArea, JoinsAChangeInTheKeptPartToWhatWasAdded) {
+    const Bitmap shown(579, 51, face);
+    Bitmap next(745, 51, face);
+    next.set_pixel(558, 10, ink);
+    EXPECT_EQ(changed_area(shown, next, next.bounds()), (Rect{558, 0, 745, 51}));
+    EXPECT_EQ(changed_area(shown, next, {600, 0, 700, 51}), (Rect{600, 0, 700, 51}));
 }
 
 TEST(ChangedArea, HoldsASinglePixelExactly) {

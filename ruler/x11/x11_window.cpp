@@ -109,13 +109,14 @@ void X11Window::paint_if_needed() {
     client_.paint(next_face_, system_colors(), area);
     const Rect changed = changed_area(shown_face_, next_face_, area);
     invalid_ = {};
-    if (changed.empty()) return;
-    const bool whole = changed == next_face_.bounds();
-    if (whole) whole_face_request_ = NextRequest(display_);
-    painter_.put(next_face_, changed);
-    if (whole) {
+    if (!changed.empty()) {
+        pending_puts_.sent(changed, NextRequest(display_));
+        painter_.put(next_face_, changed);
+    }
+    // After a resize, or when all was sent, the next face is all shown.
+    if (shown_face_.size() != size || changed == next_face_.bounds()) {
         std::swap(shown_face_, next_face_);
-    } else {
+    } else if (!changed.empty()) {
         shown_face_.blit(next_face_, {}, changed);
     }
 }

@@ -11,6 +11,7 @@
 #include "ruler/window_client.h"
 #include "ruler/x11/atoms.h"
 #include "ruler/x11/face_painter.h"
+#include "ruler/x11/pending_puts.h"
 #include "ruler/x11/position_tracker.h"
 #include "ruler/x11/window_properties.h"
 
@@ -83,8 +84,7 @@ private:
     Bitmap next_face_;
     // What the client asked to repaint since the last paint.
     Rect invalid_;
-    // The request that last sent the whole face: an expose from before it is covered.
-    unsigned long whole_face_request_ = 0;
+    PendingPuts pending_puts_;
     std::optional<FacePress> face_press_;
     bool shown_ = false;
     bool mapped_ = false;

@@ -7,16 +7,18 @@
 namespace ruler::x11 {
 
 void X11Window::handle(const XEvent& event) {
+    pending_puts_.done_up_to(event.xany.serial);
     if (event.xany.window == DefaultRootWindow(display_)) {
         keep_above_ordinary_windows();
         return;
     }
     switch (event.type) {
         case Expose:
-            // The server lost part of the face since it was last sent whole (a
-            // resize exposes the new strip just before the resized face
-            // arrives): it is all sent again.
-            if (event.xexpose.serial >= whole_face_request_) {
+            // A resize exposes the new strip just before the face sent for it
+            // arrives; any other loss means the face is all sent again.
+            if (!pending_puts_.redraws(Rect::at({event.xexpose.x, event.xexpose.y},
+                                                {event.xexpose.width, event.xexpose.height}),
+                                       event.xexpose.serial)) {
                 shown_face_ = {};
                 invalidate_all();
             }
