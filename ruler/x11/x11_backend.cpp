@@ -67,7 +67,7 @@ int X11Backend::run(NativeWindow& main_window) {
     while (!window.closed()) {
         // All that has arrived is handled before anything is painted, and what
         // the handling and the paint ask of the server leaves in one write.
-        while (!window.closed() && XEventsQueued(display_, QueuedAfterReading) > 0) {
+        while (!window.closed() && XEventsQueued(display_, QueuedAlready) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
             forget_expected_errors_before(event.xany.serial);
@@ -75,13 +75,14 @@ int X11Backend::run(NativeWindow& main_window) {
         }
         if (window.closed()) break;
         window.paint_if_needed();
+        // Xlib's flush also reads what has arrived, replies' stragglers included.
         XFlush(display_);
-        // A reply read while handling may have queued events without the socket showing them.
         if (XEventsQueued(display_, QueuedAlready) > 0) continue;
         if (poll(sources, 2, -1) < 0 && errno != EINTR) {
             throw std::runtime_error(std::string("waiting for events failed: ") +
                                      std::strerror(errno));
         }
+        if (sources[0].revents) XEventsQueued(display_, QueuedAfterReading);
         if ((sources[1].revents & POLLIN) && signals_.take()) client_->close_requested();
     }
     return 0;
