@@ -145,9 +145,9 @@ public:
         record("first settled frame, ms", entrant, *shown - started);
         const auto window = face_window(entrant.title);
         if (!window) throw std::runtime_error(entrant.name + " showed no window");
-        // The first click also moves the focus to the button; the next only nudges.
+        // The first click also moves the focus to the button; the next ones only nudge.
         command("nudge, first", entrant, process.pid(), *window, entrant.nudge);
-        command("nudge, again", entrant, process.pid(), *window, entrant.nudge);
+        command("nudge, again", entrant, process.pid(), *window, entrant.nudge, 10);
         command("switch", entrant, process.pid(), *window, entrant.change);
         samples_["peak resident memory, KiB"][entrant.name].push_back(
             static_cast<double>(figures_of(process.pid()).peak_resident_kib));
@@ -194,26 +194,37 @@ private:
     // Lets what the last step left drawing finish before the next is timed.
     void settle() { watch_.settle(setting_.quiet, Clock::now() + setting_.timeout); }
 
-    // A click on `client` of the window, timed until the screen is quiet again.
+    // Clicks on `client` of the window, each timed until the screen is quiet
+    // again; the figures are the means of the clicks, which steadies those of
+    // a command too brief to measure once.
     void command(const std::string& name, const Entrant& entrant, pid_t pid, Window window,
-                 ruler::Point client) {
-        const ruler::Rect bounds = window_driver::window_bounds(x_, window);
-        XTestFakeMotionEvent(x_.get(), -1, bounds.left + client.x, bounds.top + client.y,
-                             CurrentTime);
-        XSync(x_.get(), False);
-        settle();
-        const ProcessFigures before = figures_of(pid);
-        const auto clicked = Clock::now();
-        XTestFakeButtonEvent(x_.get(), 1, True, CurrentTime);
-        XTestFakeButtonEvent(x_.get(), 1, False, CurrentTime);
-        XSync(x_.get(), False);
-        const auto shown = watch_.last_drawing(setting_.quiet, clicked + setting_.timeout);
-        const ProcessFigures after = figures_of(pid);
-        if (!shown) throw std::runtime_error(entrant.name + " showed no " + name);
-        record(name + ": until shown, ms", entrant, *shown - clicked);
-        record(name + ": CPU, ms", entrant, after.cpu - before.cpu);
-        samples_[name + ": bytes written"][entrant.name].push_back(
-            static_cast<double>(after.bytes_written - before.bytes_written));
+                 ruler::Point client, int clicks = 1) {
+        Clock::duration shown_after{};
+        std::chrono::nanoseconds cpu{};
+        long long bytes = 0;
+        for (int click = 0; click < clicks; ++click) {
+            // A nudge moves the window: the pointer follows it.
+            const ruler::Rect bounds = window_driver::window_bounds(x_, window);
+            XTestFakeMotionEvent(x_.get(), -1, bounds.left + client.x, bounds.top + client.y,
+                                 CurrentTime);
+            XSync(x_.get(), False);
+            settle();
+            const ProcessFigures before = figures_of(pid);
+            const auto clicked = Clock::now();
+            XTestFakeButtonEvent(x_.get(), 1, True, CurrentTime);
+            XTestFakeButtonEvent(x_.get(), 1, False, CurrentTime);
+            XSync(x_.get(), False);
+            const auto shown = watch_.last_drawing(setting_.quiet, clicked + setting_.timeout);
+            const ProcessFigures after = figures_of(pid);
+            if (!shown) throw std::runtime_error(entrant.name + " showed no " + name);
+            shown_after += *shown - clicked;
+            cpu += after.cpu - before.cpu;
+            bytes += after.bytes_written - before.bytes_written;
+        }
+        record(name + ": until shown, ms", entrant, shown_after / clicks);
+        record(name + ": CPU, ms", entrant, cpu / clicks);
+        samples_[name + ": bytes written"][entrant.name].push_back(static_cast<double>(bytes) /
+                                                                   clicks);
     }
 
     void record(const std::string& figure, const Entrant& entrant, Clock::duration time) {

@@ -64,6 +64,7 @@ int X11Backend::run(NativeWindow& main_window) {
     if (&main_window != window_) throw std::logic_error("the main window is not this display's");
     X11Window& window = *window_;
     pollfd sources[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    unsigned long sent_before = 0;
     while (!window.closed()) {
         // All that has arrived is handled before anything is painted, and what
         // the handling and the paint ask of the server leaves in one write.
@@ -75,8 +76,12 @@ int X11Backend::run(NativeWindow& main_window) {
         }
         if (window.closed()) break;
         window.paint_if_needed();
-        // Xlib's flush also reads what has arrived, replies' stragglers included.
-        XFlush(display_);
+        // Xlib's flush also reads what has arrived, replies' stragglers
+        // included; with nothing asked since the last one there are none.
+        if (NextRequest(display_) != sent_before) {
+            XFlush(display_);
+            sent_before = NextRequest(display_);
+        }
         if (XEventsQueued(display_, QueuedAlready) > 0) continue;
         if (poll(sources, 2, -1) < 0 && errno != EINTR) {
             throw std::runtime_error(std::string("waiting for events failed: ") +
