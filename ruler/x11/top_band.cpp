@@ -53,9 +53,11 @@ Window highest_ordinary_cover(Display* display, const Atoms& atoms, Window windo
     const Window* first = children;
     const Window* end = first + count;
     const Window* ours = std::find(first, end, window);
-    const Rect own = viewable_bounds(display, window);
+    const Window* above_ours = ours == end ? end : ours + 1;
+    // Asked only when something lies above: most often nothing does.
+    const Rect own = above_ours == end ? Rect{} : viewable_bounds(display, window);
     Window cover = None;
-    for (const Window* above = ours == end ? end : ours + 1; above != end; ++above) {
+    for (const Window* above = above_ours; above != end; ++above) {
         if (!own.intersect(viewable_bounds(display, *above)).empty() &&
             !marked_on_top(display, atoms, *above)) {
             cover = *above;
