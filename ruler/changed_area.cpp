@@ -31,15 +31,18 @@ Rect differing(const Bitmap& shown, const Bitmap& next, Rect scan) {
 
 }  // namespace
 
-Rect changed_area(const Bitmap& shown, const Bitmap& next, Rect within) {
+std::vector<Rect> changed_areas(const Bitmap& shown, const Bitmap& next, Rect within) {
     const Rect scan = within.intersect(next.bounds());
     const Rect kept = shown.bounds().intersect(next.bounds());
     // Beyond what was shown, to the right and below, all is new.
     const Rect right_of_kept{kept.right, 0, next.width(), next.height()};
-    const Rect below_kept{0, kept.bottom, next.width(), next.height()};
-    return differing(shown, next, scan.intersect(kept))
-        .unite(scan.intersect(right_of_kept))
-        .unite(scan.intersect(below_kept));
+    const Rect below_kept{0, kept.bottom, kept.right, next.height()};
+    std::vector<Rect> parts;
+    for (const Rect part : {differing(shown, next, scan.intersect(kept)),
+                            scan.intersect(right_of_kept), scan.intersect(below_kept)}) {
+        if (!part.empty()) parts.push_back(part);
+    }
+    return parts;
 }
 
 }  // namespace ruler

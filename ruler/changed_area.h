@@ -2,14 +2,17 @@
 // next: repainting only that keeps the screen exact at the least cost.
 #pragma once
 
+#include <vector>
+
 #include "ruler/pixels.h"
 
 namespace ruler {
 
-// The smallest rectangle holding every pixel of `within` in which `shown` and
-// `next` differ, and every pixel of it that `shown` did not reach; empty when
-// nothing changed there. A resized window keeps its top-left content, so
-// only what changed in that part and what was added beyond it are sent.
-Rect changed_area(const Bitmap& shown, const Bitmap& next, Rect within);
+// The parts of `within` a window must send to go from `shown` to `next`: the
+// smallest rectangle holding every pixel that differs where both reach, and
+// what `next` adds to the right of `shown` and below it. A resized window
+// keeps its top-left content, so nothing else needs sending. Only non-empty
+// parts are listed; none when nothing changed.
+std::vector<Rect> changed_areas(const Bitmap& shown, const Bitmap& next, Rect within);
 
 }  // namespace ruler

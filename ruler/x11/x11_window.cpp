@@ -107,17 +107,17 @@ void X11Window::paint_if_needed() {
     if (next_face_.size() != size) next_face_ = Bitmap(size.width, size.height);
     const Rect area = shown_face_.size() == size ? invalid_ : next_face_.bounds();
     client_.paint(next_face_, system_colors(), area);
-    const Rect changed = changed_area(shown_face_, next_face_, area);
+    const std::vector<Rect> changed = changed_areas(shown_face_, next_face_, area);
     invalid_ = {};
-    if (!changed.empty()) {
-        pending_puts_.sent(changed, NextRequest(display_));
-        painter_.put(next_face_, changed);
+    for (const Rect part : changed) {
+        pending_puts_.sent(part, NextRequest(display_));
+        painter_.put(next_face_, part);
     }
     // After a resize, or when all was sent, the next face is all shown.
-    if (shown_face_.size() != size || changed == next_face_.bounds()) {
+    if (shown_face_.size() != size || (changed.size() == 1 && changed[0] == next_face_.bounds())) {
         std::swap(shown_face_, next_face_);
-    } else if (!changed.empty()) {
-        shown_face_.blit(next_face_, {}, changed);
+    } else {
+        for (const Rect part : changed) shown_face_.blit(next_face_, {}, part);
     }
 }
 
