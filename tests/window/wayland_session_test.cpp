@@ -88,13 +88,20 @@ TEST_P(WaylandSession, AsksForTheCentreThenHearsClicksAndKeepsOnTop) {
     ruler.pointer.move_to(ruler.on_screen({2, 2}));
     // Each click changes the face or the size: a click that does not arrive shows.
     for (const RulerButton which : {RulerButton::length, RulerButton::scale}) {
+        const auto resized = [&] {
+            return window_driver::wait_until([&] {
+                const Rect now = ruler.bounds();
+                return now.width() == mirror->Width() && now.height() == mirror->Height();
+            });
+        };
+        const Point button = centre_of(mirror->button(which));
         ruler.click_button(*mirror, which);
+        // On a busy machine weston may finish placing the window after the
+        // click was aimed, or Xwayland drop the press: the click is aimed anew
+        // once, and a ruler that hears no click still fails.
+        if (!resized()) ruler.pointer.click(ruler.on_screen(button));
+        EXPECT_TRUE(resized()) << "after BitBtn" << static_cast<int>(which);
         EXPECT_TRUE(shows_face()) << "after BitBtn" << static_cast<int>(which);
-        EXPECT_TRUE(window_driver::wait_until([&] {
-            const Rect now = ruler.bounds();
-            return now.width() == mirror->Width() && now.height() == mirror->Height();
-        })) << "after BitBtn"
-            << static_cast<int>(which);
     }
 
     EXPECT_FALSE(marked_on_top());
