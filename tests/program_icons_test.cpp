@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "ruler/buttons/glyph_strips.h"
+#include "dropbar/program_art.h"
+#include "spanbar/program_art.h"
 
 namespace {
 
 using ruler::Bitmap;
 using ruler::Point;
-using ruler::Program;
 using ruler::Rgb;
 
 constexpr Rgb navy{0, 0, 128};
@@ -23,8 +23,8 @@ constexpr Rgb warmest_grey{193, 193, 188};
 // Distinctive pixels of Spanbar's icon and where a quarter turn anticlockwise
 // carries them: its top edge becomes the left edge, its right edge the top.
 TEST(ProgramIcons, DropbarsIsSpanbarsTurnedAQuarterAnticlockwise) {
-    const Bitmap spanbar = ruler::program_icon(Program::Spanbar);
-    const Bitmap dropbar = ruler::program_icon(Program::Dropbar);
+    const Bitmap spanbar = spanbar::program_icon();
+    const Bitmap dropbar = dropbar::program_icon();
     ASSERT_EQ(spanbar.size(), (ruler::Size{16, 16}));
     ASSERT_EQ(dropbar.size(), (ruler::Size{16, 16}));
     struct Landmark {
@@ -56,8 +56,8 @@ TEST(ProgramIcons, DropbarsIsSpanbarsTurnedAQuarterAnticlockwise) {
 // The band crosses Spanbar's icon in rows and runs down Dropbar's in columns,
 // with the near-navy edge on the same side as the rows above it.
 TEST(ProgramIcons, BandLiesAcrossSpanbarsAndDownDropbars) {
-    const Bitmap spanbar = ruler::program_icon(Program::Spanbar);
-    const Bitmap dropbar = ruler::program_icon(Program::Dropbar);
+    const Bitmap spanbar = spanbar::program_icon();
+    const Bitmap dropbar = dropbar::program_icon();
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         for (int edge : {0, 2, 12, 15}) {
