@@ -54,6 +54,8 @@ constexpr ruler::LayoutTable layout{{
 
 ruler::RulerDescription description() {
     return {
+        // The window as it was designed, 104 wide; FormCreate narrows it to
+        // 51 before it is first shown, so it is centred as 51 wide.
         .client_size = {104, 331},
         .pictures = {{
             {.number = 2, .control_size = {50, 497}, .drawing = numbered_main_piece},
