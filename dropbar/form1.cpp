@@ -1,7 +1,7 @@
 #include "dropbar/form1.h"
 
+#include "dropbar/program_art.h"
 #include "dropbar/scale_pictures.h"
-#include "ruler/buttons/glyph_strips.h"
 
 namespace dropbar {
 
@@ -54,6 +54,8 @@ constexpr ruler::LayoutTable layout{{
 
 ruler::RulerDescription description() {
     return {
+        // The window as it was designed, 104 wide; FormCreate narrows it to
+        // 51 before it is first shown, so it is centred as 51 wide.
         .client_size = {104, 331},
         .pictures = {{
             {.number = 2, .control_size = {50, 497}, .drawing = numbered_main_piece},
@@ -61,11 +63,11 @@ ruler::RulerDescription description() {
             {.number = 3, .control_size = {58, 400}, .drawing = pixel_main_piece},
             {.number = 4, .control_size = {58, 252}, .drawing = pixel_extension_piece},
         }},
-        .glyphs = ruler::glyph_strips(ruler::Program::Dropbar),
+        .glyphs = glyph_strips(),
         .hints = {"", "", "", "", "Spanbar", "Quit", "OnTop", "Expand", ""},
         .layout = layout,
         .sibling_file_name = "Spanbar.exe",
-        .icon = ruler::program_icon(ruler::Program::Dropbar),
+        .icon = program_icon(),
     };
 }
 

@@ -23,7 +23,8 @@ public:
     // backend keeps its canvas from paint to paint.
     virtual void paint(Bitmap& canvas, const SystemColors& colors, Rect area) const = 0;
 
-    virtual HitArea WMNCHitTest(Point client) const = 0;
+    // Client coordinates, as for the mouse below.
+    virtual HitArea hit_test(Point client) const = 0;
     // Client coordinates; a double click arrives as a second press.
     virtual void mouse_down(Point client) = 0;
     virtual void mouse_move(Point client) = 0;

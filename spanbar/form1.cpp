@@ -1,6 +1,6 @@
 #include "spanbar/form1.h"
 
-#include "ruler/buttons/glyph_strips.h"
+#include "spanbar/program_art.h"
 #include "spanbar/scale_pictures.h"
 
 namespace spanbar {
@@ -61,11 +61,11 @@ ruler::RulerDescription description() {
             {.number = 3, .control_size = {500, 58}, .drawing = pixel_main_piece},
             {.number = 4, .control_size = {309, 58}, .drawing = pixel_extension_piece},
         }},
-        .glyphs = ruler::glyph_strips(ruler::Program::Spanbar),
+        .glyphs = glyph_strips(),
         .hints = {"", "", "", "", "Dropbar", "Quit", "OnTop", "Expand", ""},
         .layout = layout,
         .sibling_file_name = "Dropbar.exe",
-        .icon = ruler::program_icon(ruler::Program::Spanbar),
+        .icon = program_icon(),
     };
 }
 

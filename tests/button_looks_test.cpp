@@ -1,14 +1,14 @@
 // The real tool buttons of both programs in their looks.
 #include <gtest/gtest.h>
 
+#include "dropbar/program_art.h"
 #include "ruler/buttons/button_painter.h"
-#include "ruler/buttons/glyph_strips.h"
+#include "spanbar/program_art.h"
 
 namespace {
 
 using ruler::Bitmap;
 using ruler::ButtonLook;
-using ruler::Program;
 using ruler::Rgb;
 using ruler::TButtonLayout;
 
@@ -16,16 +16,18 @@ constexpr Rgb white{255, 255, 255};
 constexpr Rgb silver{192, 192, 192};
 constexpr auto left = TButtonLayout::blGlyphLeft;
 constexpr auto right = TButtonLayout::blGlyphRight;
-constexpr Program programs[] = {Program::Spanbar, Program::Dropbar};
+using StripsOf = std::array<Bitmap, 9> (*)();
+constexpr StripsOf programs[] = {spanbar::glyph_strips, dropbar::glyph_strips};
 
-const Bitmap& strip_of(Program program, int number) {
-    static const auto spanbar = ruler::glyph_strips(Program::Spanbar);
-    static const auto dropbar = ruler::glyph_strips(Program::Dropbar);
-    return (program == Program::Spanbar ? spanbar : dropbar)[static_cast<std::size_t>(number - 1)];
+const Bitmap& strip_of(StripsOf program, int number) {
+    static const auto spanbar_strips = spanbar::glyph_strips();
+    static const auto dropbar_strips = dropbar::glyph_strips();
+    const auto& strips = program == spanbar::glyph_strips ? spanbar_strips : dropbar_strips;
+    return strips[static_cast<std::size_t>(number - 1)];
 }
 
 // The button alone, painted over white as over the scale picture.
-Bitmap button(Program program, int number, const ButtonLook& look) {
+Bitmap button(StripsOf program, int number, const ButtonLook& look) {
     Bitmap canvas(15, 13, white);
     ruler::paint_tool_button(canvas, {0, 0}, strip_of(program, number), look,
                              ruler::fixed_system_colors);
@@ -44,7 +46,7 @@ TEST(ButtonLooks, OpaqueBoxesWithoutSilverUnderAnotherFaceColour) {
         {true, true, false, right},  {true, false, true, left},    {true, true, true, right},
         {false, false, false, left}, {false, false, false, right},
     };
-    for (Program program : programs) {
+    for (StripsOf program : programs) {
         for (int number = 1; number <= 9; ++number) {
             for (const ButtonLook& look : looks) {
                 const Bitmap face = button(program, number, look);
@@ -56,7 +58,7 @@ TEST(ButtonLooks, OpaqueBoxesWithoutSilverUnderAnotherFaceColour) {
 }
 
 TEST(ButtonLooks, DisabledNudgeLeftIsAnEmptyFaceColouredBox) {
-    for (Program program : programs) {
+    for (StripsOf program : programs) {
         for (TButtonLayout layout : {left, right}) {
             const Bitmap face = button(program, 1, {false, false, false, layout});
             EXPECT_EQ(count(face, ruler::fixed_system_colors.face), 15 * 13);
@@ -67,7 +69,7 @@ TEST(ButtonLooks, DisabledNudgeLeftIsAnEmptyFaceColouredBox) {
 // Held down, the picture moves down a row and its bottom row, image row 13,
 // drops off the button.
 struct LowestRow {
-    Program program;
+    StripsOf program;
     int button;
     Rgb colour;
     int pixels_in_row_13;
@@ -75,9 +77,9 @@ struct LowestRow {
 
 TEST(ButtonLooks, HeldDownHidesTheLowestImageRow) {
     const LowestRow cases[] = {
-        {Program::Spanbar, 5, {0, 41, 240}, 5},  // the upright ruler's bottom edge
-        {Program::Spanbar, 9, {0, 0, 255}, 2},   // the right-hand bar's foot
-        {Program::Dropbar, 8, {0, 0, 128}, 1},   // the arrow's tip
+        {spanbar::glyph_strips, 5, {0, 41, 240}, 5},  // the upright ruler's bottom edge
+        {spanbar::glyph_strips, 9, {0, 0, 255}, 2},   // the right-hand bar's foot
+        {dropbar::glyph_strips, 8, {0, 0, 128}, 1},   // the arrow's tip
     };
     for (const LowestRow& c : cases) {
         for (TButtonLayout layout : {left, right}) {
@@ -91,8 +93,8 @@ TEST(ButtonLooks, HeldDownHidesTheLowestImageRow) {
 
 TEST(ButtonLooks, HeldDownWithFocusFramesTheLeftColumnOnlyUnderGlyphLeft) {
     const auto& colors = ruler::fixed_system_colors;
-    const Bitmap under_left = button(Program::Spanbar, 1, {true, true, true, left});
-    const Bitmap under_right = button(Program::Spanbar, 1, {true, true, true, right});
+    const Bitmap under_left = button(spanbar::glyph_strips, 1, {true, true, true, left});
+    const Bitmap under_right = button(spanbar::glyph_strips, 1, {true, true, true, right});
     for (int y = 0; y < 13; ++y) {
         EXPECT_EQ(under_left.pixel(0, y), colors.window_frame) << y;
         EXPECT_EQ(under_right.pixel(0, y), colors.face) << y;

@@ -1,17 +1,18 @@
 // The eighteen glyph strips: their shared shape, what the two programs share,
 // and landmarks of each picture as described in words.
-#include "ruler/buttons/glyph_strips.h"
-
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "dropbar/program_art.h"
+#include "spanbar/program_art.h"
 
 namespace {
 
 using ruler::Bitmap;
 using ruler::Point;
-using ruler::Program;
 using ruler::Rgb;
 
 constexpr Rgb silver{192, 192, 192};
@@ -22,14 +23,21 @@ constexpr Rgb deep_blue{0, 41, 240};
 constexpr Rgb yellow{255, 255, 0};
 constexpr Rgb red{255, 0, 0};
 
-constexpr Program programs[] = {Program::Spanbar, Program::Dropbar};
+using StripsOf = std::array<Bitmap, 9> (*)();
+
+struct NamedProgram {
+    const char* name;
+    StripsOf strips;
+};
+
+constexpr NamedProgram programs[] = {{"Spanbar", spanbar::glyph_strips},
+                                     {"Dropbar", dropbar::glyph_strips}};
 
 TEST(GlyphStrips, EveryCellIsDrawnInsideItsBorderOnSilver) {
-    for (Program program : programs) {
-        const auto strips = ruler::glyph_strips(program);
+    for (const NamedProgram& program : programs) {
+        const auto strips = program.strips();
         for (std::size_t i = 0; i < strips.size(); ++i) {
-            SCOPED_TRACE(std::string(program == Program::Spanbar ? "Spanbar" : "Dropbar") +
-                         " BitBtn" + std::to_string(i + 1));
+            SCOPED_TRACE(std::string(program.name) + " BitBtn" + std::to_string(i + 1));
             const Bitmap& strip = strips[i];
             ASSERT_EQ(strip.size(), (ruler::Size{32, 16}));
             EXPECT_EQ(strip.pixel(0, 15), silver);
@@ -50,17 +58,17 @@ TEST(GlyphStrips, EveryCellIsDrawnInsideItsBorderOnSilver) {
 }
 
 TEST(GlyphStrips, ProgramsShareAllButTheSiblingAndLengthStrips) {
-    const auto spanbar = ruler::glyph_strips(Program::Spanbar);
-    const auto dropbar = ruler::glyph_strips(Program::Dropbar);
-    for (std::size_t i = 0; i < spanbar.size(); ++i) {
+    const auto spanbar_strips = spanbar::glyph_strips();
+    const auto dropbar_strips = dropbar::glyph_strips();
+    for (std::size_t i = 0; i < spanbar_strips.size(); ++i) {
         const bool own = i + 1 == 5 || i + 1 == 8;
-        EXPECT_EQ(spanbar[i] == dropbar[i], !own) << "BitBtn" << i + 1;
+        EXPECT_EQ(spanbar_strips[i] == dropbar_strips[i], !own) << "BitBtn" << i + 1;
     }
 }
 
 TEST(GlyphStrips, SevenButtonsHaveAnEmptyDisabledCell) {
-    for (Program program : programs) {
-        const auto strips = ruler::glyph_strips(program);
+    for (const NamedProgram& program : programs) {
+        const auto strips = program.strips();
         for (int number : {1, 2, 3, 4, 5, 6, 9}) {
             const Bitmap& strip = strips[static_cast<std::size_t>(number - 1)];
             for (int y = 0; y < 16; ++y) {
@@ -75,7 +83,7 @@ TEST(GlyphStrips, SevenButtonsHaveAnEmptyDisabledCell) {
 
 struct Landmark {
     const char* what;
-    Program program;
+    StripsOf program;
     int button;
     int cell;
     Rgb colour;
@@ -84,52 +92,81 @@ struct Landmark {
 
 TEST(GlyphStrips, PicturesShowWhatTheirDescriptionsSay) {
     const Landmark landmarks[] = {
-        {"left arrow back edge", Program::Spanbar, 1, 0, navy, {{9, 3}, {9, 12}}},
-        {"left arrow inside", Program::Spanbar, 1, 0, light_blue, {{6, 7}, {8, 5}}},
-        {"right arrow back edge", Program::Spanbar, 2, 0, navy, {{5, 3}, {5, 12}}},
-        {"right arrow upper slope", Program::Spanbar, 2, 0, blue, {{5, 2}, {7, 4}}},
-        {"up arrow tip and base", Program::Spanbar, 3, 0, navy, {{7, 4}, {3, 9}, {12, 9}}},
-        {"down arrow top edge and tip", Program::Spanbar, 4, 0, navy, {{3, 5}, {12, 5}, {7, 10}}},
+        {"left arrow back edge", spanbar::glyph_strips, 1, 0, navy, {{9, 3}, {9, 12}}},
+        {"left arrow inside", spanbar::glyph_strips, 1, 0, light_blue, {{6, 7}, {8, 5}}},
+        {"right arrow back edge", spanbar::glyph_strips, 2, 0, navy, {{5, 3}, {5, 12}}},
+        {"right arrow upper slope", spanbar::glyph_strips, 2, 0, blue, {{5, 2}, {7, 4}}},
+        {"up arrow tip and base", spanbar::glyph_strips, 3, 0, navy, {{7, 4}, {3, 9}, {12, 9}}},
+        {"down arrow top edge and tip",
+         spanbar::glyph_strips,
+         4,
+         0,
+         navy,
+         {{3, 5}, {12, 5}, {7, 10}}},
         {"upright ruler frame",
-         Program::Spanbar,
+         spanbar::glyph_strips,
          5,
          0,
          deep_blue,
          {{5, 2}, {9, 2}, {5, 13}, {9, 13}, {7, 7}}},
         {"lying ruler frame",
-         Program::Dropbar,
+         dropbar::glyph_strips,
          5,
          0,
          deep_blue,
          {{1, 5}, {1, 9}, {12, 5}, {12, 9}, {6, 7}}},
-        {"quit cross", Program::Spanbar, 6, 0, red, {{3, 3}, {12, 3}, {7, 7}, {4, 11}}},
-        {"on-top arrow", Program::Spanbar, 7, 0, navy, {{4, 6}, {13, 6}, {8, 11}}},
-        {"on-top dots", Program::Spanbar, 7, 1, blue, {{1, 2}, {8, 3}, {2, 12}}},
-        {"on-top check mark", Program::Spanbar, 7, 1, yellow, {{13, 1}, {11, 4}}},
-        {"horizontal length bars", Program::Spanbar, 8, 0, yellow, {{2, 5}, {4, 9}, {6, 7}}},
-        {"horizontal length right arrow", Program::Spanbar, 8, 0, navy, {{8, 3}, {8, 12}, {13, 7}}},
-        {"horizontal length left arrow", Program::Spanbar, 8, 1, navy, {{2, 7}, {7, 2}, {7, 11}}},
+        {"quit cross", spanbar::glyph_strips, 6, 0, red, {{3, 3}, {12, 3}, {7, 7}, {4, 11}}},
+        {"on-top arrow", spanbar::glyph_strips, 7, 0, navy, {{4, 6}, {13, 6}, {8, 11}}},
+        {"on-top dots", spanbar::glyph_strips, 7, 1, blue, {{1, 2}, {8, 3}, {2, 12}}},
+        {"on-top check mark", spanbar::glyph_strips, 7, 1, yellow, {{13, 1}, {11, 4}}},
+        {"horizontal length bars", spanbar::glyph_strips, 8, 0, yellow, {{2, 5}, {4, 9}, {6, 7}}},
+        {"horizontal length right arrow",
+         spanbar::glyph_strips,
+         8,
+         0,
+         navy,
+         {{8, 3}, {8, 12}, {13, 7}}},
+        {"horizontal length left arrow",
+         spanbar::glyph_strips,
+         8,
+         1,
+         navy,
+         {{2, 7}, {7, 2}, {7, 11}}},
         {"horizontal length bars moved",
-         Program::Spanbar,
+         spanbar::glyph_strips,
          8,
          1,
          yellow,
          {{9, 5}, {11, 9}, {13, 7}}},
-        {"vertical length bars", Program::Dropbar, 8, 0, yellow, {{6, 2}, {10, 4}, {8, 6}}},
-        {"vertical length down arrow", Program::Dropbar, 8, 0, navy, {{3, 8}, {12, 8}, {8, 13}}},
-        {"vertical length up arrow", Program::Dropbar, 8, 1, navy, {{7, 2}, {3, 7}, {12, 7}}},
-        {"vertical length bars moved", Program::Dropbar, 8, 1, yellow, {{5, 9}, {9, 11}, {7, 13}}},
-        {"scale switch bars", Program::Spanbar, 9, 0, blue, {{2, 2}, {3, 10}, {12, 5}, {13, 13}}},
+        {"vertical length bars", dropbar::glyph_strips, 8, 0, yellow, {{6, 2}, {10, 4}, {8, 6}}},
+        {"vertical length down arrow",
+         dropbar::glyph_strips,
+         8,
+         0,
+         navy,
+         {{3, 8}, {12, 8}, {8, 13}}},
+        {"vertical length up arrow", dropbar::glyph_strips, 8, 1, navy, {{7, 2}, {3, 7}, {12, 7}}},
+        {"vertical length bars moved",
+         dropbar::glyph_strips,
+         8,
+         1,
+         yellow,
+         {{5, 9}, {9, 11}, {7, 13}}},
+        {"scale switch bars",
+         spanbar::glyph_strips,
+         9,
+         0,
+         blue,
+         {{2, 2}, {3, 10}, {12, 5}, {13, 13}}},
         {"scale switch Z",
-         Program::Spanbar,
+         spanbar::glyph_strips,
          9,
          0,
          yellow,
          {{4, 5}, {9, 5}, {9, 6}, {8, 7}, {7, 8}, {6, 9}, {6, 10}, {11, 10}}},
     };
     for (const Landmark& mark : landmarks) {
-        const Bitmap strip =
-            ruler::glyph_strips(mark.program)[static_cast<std::size_t>(mark.button - 1)];
+        const Bitmap strip = mark.program()[static_cast<std::size_t>(mark.button - 1)];
         for (Point p : mark.at) {
             const Rgb seen = strip.pixel(mark.cell * 16 + p.x, p.y);
             EXPECT_EQ(seen, mark.colour) << mark.what << " at " << p.x << ", " << p.y;

@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ruler/buttons/glyph_strips.h"
+#include "dropbar/program_art.h"
+#include "spanbar/program_art.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ TEST(IconImage, RejectsSizesAnIconCannotHave) {
 }
 
 TEST(IconFile, IsOneDirectoryEntryPointingAtTheSameImage) {
-    for (const auto program : {ruler::Program::Spanbar, ruler::Program::Dropbar}) {
-        const Bitmap icon = ruler::program_icon(program);
+    for (const Bitmap& icon : {spanbar::program_icon(), dropbar::program_icon()}) {
         const Bytes image = ruler::icon_image(icon);
         const Bytes file = ruler::icon_file(icon);
 

@@ -19,9 +19,9 @@ Bitmap counted_picture() {
 
 struct TwoPictureForm : ruler::TForm {
     TwoPictureForm() : TForm({16, 8}) {
-        hidden = &add_image("Hidden", {0, 0, 8, 4}, counted_picture);
+        hidden = &add_image({0, 0, 8, 4}, counted_picture);
         hidden->SetVisible(false);
-        add_image("Outside", {16, 0, 24, 4}, counted_picture);
+        add_image({16, 0, 24, 4}, counted_picture);
     }
     ruler::TImage* hidden;
 };

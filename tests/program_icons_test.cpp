@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "ruler/buttons/glyph_strips.h"
+#include "dropbar/program_art.h"
+#include "spanbar/program_art.h"
 
 namespace {
 
 using ruler::Bitmap;
 using ruler::Point;
-using ruler::Program;
 using ruler::Rgb;
 
 constexpr Rgb navy{0, 0, 128};
@@ -23,10 +23,10 @@ constexpr Rgb warmest_grey{193, 193, 188};
 // Distinctive pixels of Spanbar's icon and where a quarter turn anticlockwise
 // carries them: its top edge becomes the left edge, its right edge the top.
 TEST(ProgramIcons, DropbarsIsSpanbarsTurnedAQuarterAnticlockwise) {
-    const Bitmap spanbar = ruler::program_icon(Program::Spanbar);
-    const Bitmap dropbar = ruler::program_icon(Program::Dropbar);
-    ASSERT_EQ(spanbar.size(), (ruler::Size{16, 16}));
-    ASSERT_EQ(dropbar.size(), (ruler::Size{16, 16}));
+    const Bitmap spanbar_icon = spanbar::program_icon();
+    const Bitmap dropbar_icon = dropbar::program_icon();
+    ASSERT_EQ(spanbar_icon.size(), (ruler::Size{16, 16}));
+    ASSERT_EQ(dropbar_icon.size(), (ruler::Size{16, 16}));
     struct Landmark {
         const char* name;
         Rgb colour;
@@ -44,34 +44,34 @@ TEST(ProgramIcons, DropbarsIsSpanbarsTurnedAQuarterAnticlockwise) {
     };
     for (const Landmark& mark : landmarks) {
         SCOPED_TRACE(mark.name);
-        EXPECT_EQ(spanbar.pixel(mark.in_spanbar.x, mark.in_spanbar.y), mark.colour);
-        EXPECT_EQ(dropbar.pixel(mark.in_dropbar.x, mark.in_dropbar.y), mark.colour);
+        EXPECT_EQ(spanbar_icon.pixel(mark.in_spanbar.x, mark.in_spanbar.y), mark.colour);
+        EXPECT_EQ(dropbar_icon.pixel(mark.in_dropbar.x, mark.in_dropbar.y), mark.colour);
         // A turn moves pixels; it neither adds nor drops any.
-        EXPECT_EQ(std::ranges::count(dropbar.pixels(), mark.colour),
-                  std::ranges::count(spanbar.pixels(), mark.colour));
+        EXPECT_EQ(std::ranges::count(dropbar_icon.pixels(), mark.colour),
+                  std::ranges::count(spanbar_icon.pixels(), mark.colour));
     }
-    EXPECT_EQ(std::ranges::count(spanbar.pixels(), warmest_grey), 1);
+    EXPECT_EQ(std::ranges::count(spanbar_icon.pixels(), warmest_grey), 1);
 }
 
 // The band crosses Spanbar's icon in rows and runs down Dropbar's in columns,
 // with the near-navy edge on the same side as the rows above it.
 TEST(ProgramIcons, BandLiesAcrossSpanbarsAndDownDropbars) {
-    const Bitmap spanbar = ruler::program_icon(Program::Spanbar);
-    const Bitmap dropbar = ruler::program_icon(Program::Dropbar);
+    const Bitmap spanbar_icon = spanbar::program_icon();
+    const Bitmap dropbar_icon = dropbar::program_icon();
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         for (int edge : {0, 2, 12, 15}) {
-            EXPECT_EQ(spanbar.pixel(i, edge), navy);
-            EXPECT_EQ(dropbar.pixel(edge, i), navy);
+            EXPECT_EQ(spanbar_icon.pixel(i, edge), navy);
+            EXPECT_EQ(dropbar_icon.pixel(edge, i), navy);
         }
-        EXPECT_EQ(spanbar.pixel(i, 3), near_navy);
-        EXPECT_EQ(dropbar.pixel(3, i), near_navy);
-        EXPECT_EQ(spanbar.pixel(i, 7), yellow);
-        EXPECT_EQ(dropbar.pixel(7, i), yellow);
+        EXPECT_EQ(spanbar_icon.pixel(i, 3), near_navy);
+        EXPECT_EQ(dropbar_icon.pixel(3, i), near_navy);
+        EXPECT_EQ(spanbar_icon.pixel(i, 7), yellow);
+        EXPECT_EQ(dropbar_icon.pixel(7, i), yellow);
     }
     for (int notch : {5, 6, 9, 10}) {
-        EXPECT_EQ(spanbar.pixel(0, notch), navy);
-        EXPECT_EQ(spanbar.pixel(14, notch), navy);
+        EXPECT_EQ(spanbar_icon.pixel(0, notch), navy);
+        EXPECT_EQ(spanbar_icon.pixel(14, notch), navy);
     }
 }
 

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "ruler/buttons/icon_file.h"
-#include "tools/program_argument.h"
+#include "tools/named_program_icon.h"
 
 int main(int argc, char** argv) {
-    const auto program = argc == 3 ? ruler_tools::program_argument(argv[1]) : std::nullopt;
-    if (!program) {
+    const auto icon = argc == 3 ? ruler_tools::named_program_icon(argv[1]) : std::nullopt;
+    if (!icon) {
         std::fprintf(stderr, "usage: write_icon spanbar|dropbar FILE.ico\n");
         return 2;
     }
-    const std::vector<std::uint8_t> bytes = ruler::icon_file(ruler::program_icon(*program));
+    const std::vector<std::uint8_t> bytes = ruler::icon_file(*icon);
     std::ofstream out(argv[2], std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

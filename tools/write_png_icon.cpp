@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "tools/named_program_icon.h"
 #include "tools/png_file.h"
-#include "tools/program_argument.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ ruler::Bitmap enlarged(const ruler::Bitmap& picture, int factor) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto program = argc == 4 ? ruler_tools::program_argument(argv[1]) : std::nullopt;
+    const auto icon = argc == 4 ? ruler_tools::named_program_icon(argv[1]) : std::nullopt;
     const int factor = argc == 4 ? std::atoi(argv[2]) : 0;
-    if (!program || factor < 1) {
+    if (!icon || factor < 1) {
         std::fprintf(stderr, "usage: write_png_icon spanbar|dropbar FACTOR FILE.png\n");
         return 2;
     }
     try {
-        ruler_tools::write_png(enlarged(ruler::program_icon(*program), factor), argv[3]);
+        ruler_tools::write_png(enlarged(*icon, factor), argv[3]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "write_png_icon: %s\n", error.what());
         return 1;

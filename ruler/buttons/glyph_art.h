@@ -38,7 +38,7 @@ inline constexpr CellArt empty_cell{
     "................", "................", "................", "................",
 };
 
-// Both programs.
+// Both programs'; each program has its own BitBtn5 and BitBtn8.
 extern const StripArt nudge_left_art;    // BitBtn1
 extern const StripArt nudge_right_art;   // BitBtn2
 extern const StripArt nudge_up_art;      // BitBtn3
@@ -46,11 +46,5 @@ extern const StripArt nudge_down_art;    // BitBtn4
 extern const StripArt quit_art;          // BitBtn6
 extern const StripArt stay_on_top_art;   // BitBtn7
 extern const StripArt scale_switch_art;  // BitBtn9
-
-// One program each.
-extern const StripArt spanbar_sibling_art;  // BitBtn5: an upright ruler
-extern const StripArt dropbar_sibling_art;  // BitBtn5: a lying ruler
-extern const StripArt spanbar_length_art;   // BitBtn8: bars and a right arrow
-extern const StripArt dropbar_length_art;   // BitBtn8: bars and a down arrow
 
 }  // namespace ruler

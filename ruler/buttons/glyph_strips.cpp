@@ -1,7 +1,5 @@
 #include "ruler/buttons/glyph_strips.h"
 
-#include "ruler/buttons/glyph_art.h"
-
 namespace ruler {
 
 namespace {
@@ -15,18 +13,10 @@ Bitmap strip_from(const StripArt& art) {
 
 }  // namespace
 
-std::array<Bitmap, 9> glyph_strips(Program program) {
-    const bool spanbar = program == Program::Spanbar;
+std::array<Bitmap, 9> glyph_strips(const ProgramGlyphArt& own) {
     const std::array<const StripArt*, 9> art{
-        &nudge_left_art,
-        &nudge_right_art,
-        &nudge_up_art,
-        &nudge_down_art,
-        spanbar ? &spanbar_sibling_art : &dropbar_sibling_art,
-        &quit_art,
-        &stay_on_top_art,
-        spanbar ? &spanbar_length_art : &dropbar_length_art,
-        &scale_switch_art,
+        &nudge_left_art, &nudge_right_art, &nudge_up_art, &nudge_down_art,   &own.sibling,
+        &quit_art,       &stay_on_top_art, &own.length,   &scale_switch_art,
     };
     std::array<Bitmap, 9> strips;
     for (std::size_t i = 0; i < art.size(); ++i) strips[i] = strip_from(*art[i]);

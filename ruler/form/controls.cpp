@@ -6,8 +6,7 @@
 
 namespace ruler {
 
-TControl::TControl(TForm& owner, std::string name, Rect bounds)
-    : owner_(owner), name_(std::move(name)), bounds_(bounds) {}
+TControl::TControl(TForm& owner, Rect bounds) : owner_(owner), bounds_(bounds) {}
 
 void TControl::SetLeft(int left) { set_bounds(Rect::at({left, bounds_.top}, {Width(), Height()})); }
 
@@ -29,16 +28,16 @@ void TControl::set_bounds(Rect bounds) {
     bounds_ = bounds;
 }
 
-TImage::TImage(TForm& owner, std::string name, Rect bounds, PictureDrawing drawing)
-    : TControl(owner, std::move(name), bounds), drawing_(drawing) {}
+TImage::TImage(TForm& owner, Rect bounds, PictureDrawing drawing)
+    : TControl(owner, bounds), drawing_(drawing) {}
 
 const Bitmap& TImage::Picture() const {
     if (!picture_) picture_ = drawing_();
     return *picture_;
 }
 
-TBitBtn::TBitBtn(TForm& owner, std::string name, Point at, Bitmap glyph, std::string hint)
-    : TControl(owner, std::move(name), Rect::at(at, tool_button_size)),
+TBitBtn::TBitBtn(TForm& owner, Point at, Bitmap glyph, std::string hint)
+    : TControl(owner, Rect::at(at, tool_button_size)),
       hint_(std::move(hint)),
       glyph_(std::move(glyph)) {}
 

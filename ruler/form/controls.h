@@ -16,12 +16,11 @@ class TForm;
 
 class TControl {
 public:
-    TControl(TForm& owner, std::string name, Rect bounds);
+    TControl(TForm& owner, Rect bounds);
     virtual ~TControl() = default;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
-    const std::string& Name() const { return name_; }
     int Left() const { return bounds_.left; }
     int Top() const { return bounds_.top; }
     int Width() const { return bounds_.width(); }
@@ -40,7 +39,6 @@ protected:
 private:
     void set_bounds(Rect bounds);
 
-    std::string name_;
     Rect bounds_;
     bool visible_ = true;
 };
@@ -53,7 +51,7 @@ using PictureDrawing = Bitmap (*)();
 // top-left corner and clipped to the control.
 class TImage : public TControl {
 public:
-    TImage(TForm& owner, std::string name, Rect bounds, PictureDrawing drawing);
+    TImage(TForm& owner, Rect bounds, PictureDrawing drawing);
     const Bitmap& Picture() const;
 
 private:
@@ -65,7 +63,7 @@ private:
 // activation never focuses it.
 class TBitBtn : public TControl {
 public:
-    TBitBtn(TForm& owner, std::string name, Point at, Bitmap glyph, std::string hint);
+    TBitBtn(TForm& owner, Point at, Bitmap glyph, std::string hint);
 
     std::function<void()> OnClick;
     std::function<void()> OnExit;

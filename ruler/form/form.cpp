@@ -52,17 +52,16 @@ void TForm::Close() {
     if (window_) window_->close();
 }
 
-TImage& TForm::add_image(std::string name, Rect bounds, PictureDrawing drawing) {
-    auto image = std::make_unique<TImage>(*this, std::move(name), bounds, drawing);
+TImage& TForm::add_image(Rect bounds, PictureDrawing drawing) {
+    auto image = std::make_unique<TImage>(*this, bounds, drawing);
     TImage& ref = *image;
     controls_.push_back(std::move(image));
     images_.push_back(&ref);
     return ref;
 }
 
-TBitBtn& TForm::add_button(std::string name, Point at, Bitmap glyph, std::string hint) {
-    auto button =
-        std::make_unique<TBitBtn>(*this, std::move(name), at, std::move(glyph), std::move(hint));
+TBitBtn& TForm::add_button(Point at, Bitmap glyph, std::string hint) {
+    auto button = std::make_unique<TBitBtn>(*this, at, std::move(glyph), std::move(hint));
     TBitBtn& ref = *button;
     controls_.push_back(std::move(button));
     buttons_.push_back(&ref);

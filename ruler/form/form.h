@@ -34,7 +34,6 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     TPosition Position = TPosition::poScreenCenter;
-    TFormStyle FormStyle() const { return form_style_; }
     void SetFormStyle(TFormStyle style);
 
     // --- start-up and end
@@ -60,8 +59,9 @@ public:
     void paint(Bitmap& canvas, const SystemColors& colors, Rect area) const override;
     // The whole client area, buttons included, in a bitmap of its own.
     Bitmap compose(const SystemColors& colors) const;
+    HitArea hit_test(Point client) const override { return WMNCHitTest(client); }
     // The buttons keep their own hit test; the rest of the face acts as a title bar.
-    HitArea WMNCHitTest(Point client) const override;
+    HitArea WMNCHitTest(Point client) const;
     void mouse_down(Point client) override;
     void mouse_move(Point client) override;
     void mouse_up(Point client) override;
@@ -70,8 +70,8 @@ public:
     void close_requested() override { Close(); }
 
 protected:
-    TImage& add_image(std::string name, Rect bounds, PictureDrawing drawing);
-    TBitBtn& add_button(std::string name, Point at, Bitmap glyph, std::string hint);
+    TImage& add_image(Rect bounds, PictureDrawing drawing);
+    TBitBtn& add_button(Point at, Bitmap glyph, std::string hint);
     // The whole client, as after a change of size.
     void invalidate();
 

@@ -1,6 +1,5 @@
 #include "ruler/form/ruler_form.h"
 
-#include <string>
 #include <utility>
 
 namespace ruler {
@@ -13,15 +12,13 @@ TRulerForm::TRulerForm(RulerDescription description)
     for (PictureDescription& picture : description.pictures) {
         const auto index = static_cast<std::size_t>(picture.number - 1);
         const ImagePlacement& placement = start.images.at(index);
-        TImage& image = add_image("Image" + std::to_string(picture.number),
-                                  Rect::at(placement.at, picture.control_size), picture.drawing);
+        TImage& image = add_image(Rect::at(placement.at, picture.control_size), picture.drawing);
         image.SetVisible(placement.shown);
         images_by_number_.at(index) = &image;
     }
     for (std::size_t i = 0; i < buttons_by_number_.size(); ++i) {
-        buttons_by_number_[i] =
-            &add_button("BitBtn" + std::to_string(i + 1), start.buttons[i],
-                        std::move(description.glyphs[i]), std::move(description.hints[i]));
+        buttons_by_number_[i] = &add_button(start.buttons[i], std::move(description.glyphs[i]),
+                                            std::move(description.hints[i]));
     }
     Image1 = &image(1);
     Image2 = &image(2);

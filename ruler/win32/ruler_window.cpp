@@ -187,7 +187,7 @@ LRESULT RulerWindow::hit_test(WPARAM wparam, LPARAM lparam) {
     if (system != HTCLIENT) return system;
     POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     ScreenToClient(hwnd_, &p);
-    return client_.WMNCHitTest({p.x, p.y}) == HitArea::face ? HTCAPTION : HTCLIENT;
+    return client_.hit_test({p.x, p.y}) == HitArea::face ? HTCAPTION : HTCLIENT;
 }
 
 void RulerWindow::paint() {

@@ -109,7 +109,7 @@ void X11Window::on_button_press(const XButtonEvent& event) {
     // As on Windows, a click on an inactive window activates it first.
     if (!focused_) request_focus(event.time);
     const Point client{event.x, event.y};
-    if (client_.WMNCHitTest(client) == HitArea::face) {
+    if (client_.hit_test(client) == HitArea::face) {
         // What the server reports from here on is where the user puts the window.
         tracker_.forget_requests();
         face_press_ = FacePress{{event.x_root, event.y_root}, tracker_.position()};

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "ruler/buttons/glyph_strips.h"
+#include "dropbar/program_art.h"
+#include "spanbar/program_art.h"
 
 namespace {
 
 using ruler::Bitmap;
-using ruler::Program;
 
 struct Icon {
-    Program program;
+    Bitmap (*program_icon)();
     const char* name;
 };
 
-constexpr Icon icons[] = {{Program::Spanbar, "spanbar"}, {Program::Dropbar, "dropbar"}};
+constexpr Icon icons[] = {{spanbar::program_icon, "spanbar"}, {dropbar::program_icon, "dropbar"}};
 constexpr int sizes[] = {ICON_SIZES};
 
 // Throws nothing: a file that does not decode leaves a failure and an empty picture.
@@ -48,7 +48,7 @@ Bitmap read_png(const std::string& path) {
 
 TEST(PackagedIcons, EachSizeIsTheProgramIconInWholePixelSquares) {
     for (const Icon& icon : icons) {
-        const Bitmap source = ruler::program_icon(icon.program);
+        const Bitmap source = icon.program_icon();
         for (const int size : sizes) {
             const std::string path = std::string(UNPACKED_PACKAGE) + "/usr/share/icons/hicolor/" +
                                      std::to_string(size) + "x" + std::to_string(size) + "/apps/" +

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "ruler/buttons/glyph_strips.h"
 #include "spanbar/form1.h"
+#include "spanbar/program_art.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
@@ -47,7 +47,7 @@ TEST_P(SpanbarWindow, NamesItselfForTheDesktopAndCarriesItsIcon) {
     XFree(class_hint.res_name);
     XFree(class_hint.res_class);
 
-    const Bitmap icon = program_icon(Program::Spanbar);
+    const Bitmap icon = spanbar::program_icon();
     const auto argb = ruler.x.list_property(ruler.window, "_NET_WM_ICON");
     ASSERT_EQ(argb.size(), 2u + 16u * 16u);
     EXPECT_EQ(argb[0], 16u);

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "ruler/buttons/glyph_strips.h"
+#include "dropbar/program_art.h"
+#include "spanbar/program_art.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/wine/mirrors.h"
 #include "tests/wine/ruler_under_wine.h"
@@ -50,7 +51,7 @@ TEST_P(StartUnderWine, TaskbarEntryBelongsToTheOwnerAndTheRulerCarriesItsIcon) {
     EXPECT_TRUE(skips_taskbar(*ruler_window));
     EXPECT_FALSE(skips_taskbar(*owner_window));
 
-    const Bitmap icon = program_icon(program == "Spanbar" ? Program::Spanbar : Program::Dropbar);
+    const Bitmap icon = program == "Spanbar" ? spanbar::program_icon() : dropbar::program_icon();
     std::vector<unsigned long> expected{16, 16};
     for (const Rgb c : icon.pixels()) {
         expected.push_back(0xFF000000ul | c.r << 16 | c.g << 8 | c.b);
