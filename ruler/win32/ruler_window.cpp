@@ -31,6 +31,18 @@ bool is_file(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Looks at the queue too: a release sent in the same instant as the press may
+// be waiting there while the button state still says down.
+bool primary_button_held(HWND hwnd) {
+    MSG release;
+    if (PeekMessageA(&release, hwnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
+        PeekMessageA(&release, hwnd, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_NOREMOVE)) {
+        return false;
+    }
+    const int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    return GetAsyncKeyState(primary) & 0x8000;
+}
+
 HICON make_icon(const Bitmap& picture) {
     std::vector<std::uint8_t> image = icon_image(picture);
     const HICON icon =
@@ -149,6 +161,12 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
                 return 0;
             case WM_NCHITTEST:
                 return hit_test(wparam, lparam);
+            // The system's move loop would follow the pointer until the next
+            // click if it began after the button was already up, as scripted
+            // input and remote desktops send a press and its release at once.
+            case WM_NCLBUTTONDOWN:
+                if (wparam == HTCAPTION && !primary_button_held(hwnd)) return 0;
+                break;
             case WM_ACTIVATE:
                 if (LOWORD(wparam) == WA_INACTIVE) {
                     client_.deactivated();
