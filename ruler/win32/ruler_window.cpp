@@ -122,6 +122,8 @@ void RulerWindow::show() {
     ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
+// Not erased first: only what the system exposes shows the class brush before
+// its paint, so a repaint of ours never flickers.
 void RulerWindow::invalidate(Rect area) {
     const RECT r{area.left, area.top, area.right, area.bottom};
     InvalidateRect(hwnd_, &r, FALSE);
@@ -187,9 +189,6 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
                 ReleaseCapture();
                 client_.mouse_up(client_point(lparam));
                 return 0;
-            // The face is painted in WM_PAINT; erasing first would flicker.
-            case WM_ERASEBKGND:
-                return 1;
             case WM_PAINT:
                 paint();
                 return 0;
