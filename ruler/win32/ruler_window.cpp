@@ -31,6 +31,18 @@ bool is_file(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Looks at the queue too: a release sent in the same instant as the press may
+// be waiting there while the button state still says down.
+bool primary_button_held(HWND hwnd) {
+    MSG release;
+    if (PeekMessageA(&release, hwnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
+        PeekMessageA(&release, hwnd, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_NOREMOVE)) {
+        return false;
+    }
+    const int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    return GetAsyncKeyState(primary) & 0x8000;
+}
+
 HICON make_icon(const Bitmap& picture) {
     std::vector<std::uint8_t> image = icon_image(picture);
     const HICON icon =
@@ -110,6 +122,8 @@ void RulerWindow::show() {
     ShowWindow(hwnd_, SW_SHOWNORMAL);
 }
 
+// Not erased first: only what the system exposes shows the class brush before
+// its paint, so a repaint of ours never flickers.
 void RulerWindow::invalidate(Rect area) {
     const RECT r{area.left, area.top, area.right, area.bottom};
     InvalidateRect(hwnd_, &r, FALSE);
@@ -149,6 +163,12 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
                 return 0;
             case WM_NCHITTEST:
                 return hit_test(wparam, lparam);
+            // The system's move loop would follow the pointer until the next
+            // click if it began after the button was already up, as scripted
+            // input and remote desktops send a press and its release at once.
+            case WM_NCLBUTTONDOWN:
+                if (wparam == HTCAPTION && !primary_button_held(hwnd)) return 0;
+                break;
             case WM_ACTIVATE:
                 if (LOWORD(wparam) == WA_INACTIVE) {
                     client_.deactivated();
@@ -169,9 +189,6 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
                 ReleaseCapture();
                 client_.mouse_up(client_point(lparam));
                 return 0;
-            // The face is painted in WM_PAINT; erasing first would flicker.
-            case WM_ERASEBKGND:
-                return 1;
             case WM_PAINT:
                 paint();
                 return 0;

@@ -1,5 +1,6 @@
 // Run under Wine beside a ruler, tells the window tests what the X server
-// cannot show: the system colours, and the ruler window's styles and owner.
+// cannot show: the system colours, the ruler window's styles, owner, scaling
+// and program file.
 //   window_probe colors          face, shadow, highlight and frame as "R G B"
 //   window_probe window NAME     facts about the ruler whose taskbar name is NAME
 //   window_probe close NAME app|ruler   posts WM_CLOSE to one of that program's windows
@@ -20,6 +21,19 @@ std::string text_of(HWND window) {
     char text[256] = "";
     GetWindowTextA(window, text, sizeof text);
     return text;
+}
+
+std::string program_of(HWND window) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    char path[MAX_PATH] = "";
+    DWORD length = sizeof path;
+    if (process) {
+        if (!QueryFullProcessImageNameA(process, 0, path, &length)) path[0] = '\0';
+        CloseHandle(process);
+    }
+    return path;
 }
 
 struct Search {
@@ -70,6 +84,11 @@ void print_window(HWND ruler) {
                 owner_bounds.bottom - owner_bounds.top);
     std::printf("owner_visible %d\n", IsWindowVisible(owner) != 0);
     std::printf("owner_owned %d\n", GetWindow(owner, GW_OWNER) != nullptr);
+    // What the system would scale the window by, and whether it does.
+    std::printf("dpi %u\n", GetDpiForWindow(ruler));
+    std::printf("dpi_awareness %d\n",
+                GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(ruler)));
+    std::printf("program %s\n", program_of(ruler).c_str());
 }
 
 }  // namespace
