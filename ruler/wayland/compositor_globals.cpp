@@ -58,12 +58,15 @@ void on_global(void* data, wl_registry* registry, std::uint32_t name, const char
             static_cast<wl_compositor*>(bind(wl_compositor_interface, compositor_version));
     } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
         globals.shm = static_cast<wl_shm*>(bind(wl_shm_interface, 1));
-    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals.seat) {
-        globals.seat = static_cast<wl_seat*>(bind(wl_seat_interface, seat_version));
+    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals.seat_name) {
+        globals.seat_name = name;
     } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0 &&
                version >= least_layer_shell_version) {
         globals.layer_shell = static_cast<zwlr_layer_shell_v1*>(
             bind(zwlr_layer_shell_v1_interface, layer_shell_version));
+    } else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
+        globals.relative_pointers = static_cast<zwp_relative_pointer_manager_v1*>(
+            bind(zwp_relative_pointer_manager_v1_interface, 1));
     } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= output_version) {
         auto info = std::make_unique<OutputInfo>();
         info->output = static_cast<wl_output*>(bind(wl_output_interface, output_version));
@@ -102,10 +105,15 @@ CompositorGlobals::~CompositorGlobals() {
             wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layer_shell));
         }
     }
-    if (seat) wl_seat_destroy(seat);
+    if (relative_pointers) zwp_relative_pointer_manager_v1_destroy(relative_pointers);
     if (shm) wl_shm_destroy(shm);
     if (compositor) wl_compositor_destroy(compositor);
     wl_registry_destroy(registry_);
+}
+
+wl_seat* CompositorGlobals::bind_seat() const {
+    return static_cast<wl_seat*>(
+        wl_registry_bind(registry_, seat_name, &wl_seat_interface, seat_version));
 }
 
 std::string CompositorGlobals::missing() const {

@@ -11,6 +11,7 @@
 
 #include "ruler/pixels.h"
 #include "ruler/wayland/layer_shell_protocol.h"
+#include "ruler/wayland/relative_pointer_protocol.h"
 
 namespace ruler::wayland {
 
@@ -36,8 +37,13 @@ public:
 
     wl_compositor* compositor = nullptr;
     wl_shm* shm = nullptr;
-    wl_seat* seat = nullptr;  // none on a compositor without input
+    // The seat, bound by whoever listens to it: it describes itself at once.
+    wl_seat* bind_seat() const;
+    std::uint32_t seat_name = 0;  // none on a compositor without input
     zwlr_layer_shell_v1* layer_shell = nullptr;
+    // How far the pointer moves, whatever the surface under it does: a face
+    // drag needs it.
+    zwp_relative_pointer_manager_v1* relative_pointers = nullptr;
     std::vector<std::unique_ptr<OutputInfo>> outputs;  // as announced
 
 private:

@@ -30,9 +30,6 @@ const zwlr_layer_surface_v1_listener LayerWindow::layer_listener{
 const wl_callback_listener LayerWindow::frame_listener{
     [](void* data, wl_callback*, std::uint32_t) { window_of(data).on_frame_done(); }};
 
-const wl_callback_listener LayerWindow::margins_listener{
-    [](void* data, wl_callback*, std::uint32_t) { window_of(data).on_margins_done(); }};
-
 LayerWindow::LayerWindow(wl_display* display, const CompositorGlobals& globals,
                          const OutputInfo& output, SeatInput* input, WindowClient& client,
                          std::string name, std::string own_executable)
@@ -51,7 +48,6 @@ LayerWindow::LayerWindow(wl_display* display, const CompositorGlobals& globals,
 
 LayerWindow::~LayerWindow() {
     if (input_) input_->listen(nullptr, nullptr);
-    for (const MarginsSent& sent : margins_in_flight_) wl_callback_destroy(sent.done);
     if (frame_) wl_callback_destroy(frame_);
     if (layer_surface_) zwlr_layer_surface_v1_destroy(layer_surface_);
     wl_surface_destroy(surface_);
@@ -94,7 +90,6 @@ void LayerWindow::show() {
             layer_surface_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND);
     }
     wl_surface_commit(surface_);
-    compositor_position_ = position_;
     margins_changed_ = size_changed_ = layer_changed_ = false;
 }
 
@@ -116,12 +111,6 @@ void LayerWindow::on_frame_done() {
     frame_ = nullptr;
 }
 
-void LayerWindow::on_margins_done() {
-    wl_callback_destroy(margins_in_flight_.front().done);
-    compositor_position_ = margins_in_flight_.front().position;
-    margins_in_flight_.pop_front();
-}
-
 // A new size goes with the face drawn for it, so that the compositor never
 // shows a buffer of another size than the surface asks for.
 void LayerWindow::update() {
@@ -129,6 +118,7 @@ void LayerWindow::update() {
     bool commit = false;
     if (margins_changed_) {
         zwlr_layer_surface_v1_set_margin(layer_surface_, position_.y, 0, 0, position_.x);
+        margins_changed_ = false;
         commit = true;
     }
     if (layer_changed_) {
@@ -148,15 +138,7 @@ void LayerWindow::update() {
             commit = true;
         }
     }
-    if (!commit) return;
-    wl_surface_commit(surface_);
-    if (margins_changed_) {
-        // Events that arrive after this answer refer to the new position.
-        wl_callback* done = wl_display_sync(display_);
-        wl_callback_add_listener(done, &margins_listener, this);
-        margins_in_flight_.push_back({done, position_});
-        margins_changed_ = false;
-    }
+    if (commit) wl_surface_commit(surface_);
 }
 
 // Only what the client invalidated is painted and compared, and of that only

@@ -7,7 +7,6 @@
 #include <wayland-client.h>
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -44,24 +43,24 @@ public:
 private:
     // A press on the face: the window follows the pointer until the release.
     struct FacePress {
-        Point pointer_start;  // output coordinates
         Point window_start;
+        double dx = 0;  // how far the pointer went since
+        double dy = 0;
     };
 
     void pointer_moved(Point surface) override;
+    void pointer_shifted(double dx, double dy) override;
     void left_button(bool pressed) override;
     void keyboard_focus(bool held) override;
 
     void on_configure(std::uint32_t serial);
     void on_frame_done();
-    void on_margins_done();
     // Draws what changed into a buffer and attaches it; false when nothing did.
     bool attach_face();
     void invalidate_all() { invalidate(Rect::at({}, size_)); }
 
     static const zwlr_layer_surface_v1_listener layer_listener;
     static const wl_callback_listener frame_listener;
-    static const wl_callback_listener margins_listener;
 
     wl_display* display_;
     const CompositorGlobals& globals_;
@@ -74,15 +73,6 @@ private:
     zwlr_layer_surface_v1* layer_surface_ = nullptr;
     ShmBuffers buffers_;
     Point position_;
-    // Where the compositor had the surface when it sent the latest event: it
-    // takes a new position at the commit, and pointer events before that
-    // still refer to the old one.
-    Point compositor_position_;
-    struct MarginsSent {
-        wl_callback* done;
-        Point position;
-    };
-    std::deque<MarginsSent> margins_in_flight_;
     Size size_;
     bool on_top_ = false;
     bool margins_changed_ = false;
@@ -97,6 +87,7 @@ private:
     Bitmap next_face_;
     Rect invalid_;
     Point pointer_;  // surface coordinates, where it was seen last
+    bool button_held_ = false;
     std::optional<FacePress> face_press_;
     bool closed_ = false;
 };

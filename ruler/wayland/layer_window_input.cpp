@@ -1,26 +1,32 @@
 // The pointer and the keyboard focus over the ruler's surface, translated for
 // the window's client. A layer surface cannot be moved by the compositor, so
-// a drag of the face is the ruler's own: it follows the pointer's motion while
-// the button is held and stops where the button is released.
+// a drag of the face is the ruler's own: it follows the pointer's own motion
+// while the button is held and stops where the button is released. Surface
+// coordinates would not do: compositors differ in whether, during a press,
+// they count them from where the surface stood at the press or stands now.
+#include <cmath>
+
 #include "ruler/wayland/layer_window.h"
 
 namespace ruler::wayland {
 
-// The pointer's place on the output is where the compositor had the surface
-// when it sent the event, plus the event's surface coordinates.
 void LayerWindow::pointer_moved(Point surface) {
     pointer_ = surface;
-    if (!face_press_) {
-        client_.mouse_move(surface);
-        return;
-    }
-    const Point on_output{surface.x + compositor_position_.x, surface.y + compositor_position_.y};
-    move_to({face_press_->window_start.x + on_output.x - face_press_->pointer_start.x,
-             face_press_->window_start.y + on_output.y - face_press_->pointer_start.y});
+    // As on X11, the client hears of motion only while the button is held.
+    if (!face_press_ && button_held_) client_.mouse_move(surface);
+}
+
+void LayerWindow::pointer_shifted(double dx, double dy) {
+    if (!face_press_) return;
+    face_press_->dx += dx;
+    face_press_->dy += dy;
+    move_to({face_press_->window_start.x + static_cast<int>(std::lround(face_press_->dx)),
+             face_press_->window_start.y + static_cast<int>(std::lround(face_press_->dy))});
 }
 
 // A release carries no place: it is where the last motion left the pointer.
 void LayerWindow::left_button(bool pressed) {
+    button_held_ = pressed;
     if (!pressed) {
         if (face_press_) {
             face_press_.reset();
@@ -32,8 +38,7 @@ void LayerWindow::left_button(bool pressed) {
     // As on X11, a click on an inactive window activates it first.
     client_.activated();
     if (client_.WMNCHitTest(pointer_) == HitArea::face) {
-        face_press_ = FacePress{
-            {pointer_.x + compositor_position_.x, pointer_.y + compositor_position_.y}, position_};
+        face_press_ = FacePress{position_};
         return;
     }
     client_.mouse_down(pointer_);

@@ -44,6 +44,14 @@ struct SeatInput::Listeners {
     }
     static void axis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
 
+    // The accelerated motion: what moves the cursor.
+    static void relative_motion(void* data, zwp_relative_pointer_v1*, std::uint32_t, std::uint32_t,
+                                wl_fixed_t dx, wl_fixed_t dy, wl_fixed_t, wl_fixed_t) {
+        SeatInput& input = input_of(data);
+        if (input.sink_)
+            input.sink_->pointer_shifted(wl_fixed_to_double(dx), wl_fixed_to_double(dy));
+    }
+
     // The ruler reads no keys: only whether the keyboard is its.
     static void keymap(void*, wl_keyboard*, std::uint32_t, std::int32_t fd, std::uint32_t) {
         close(fd);
@@ -91,16 +99,20 @@ struct SeatInput::Listeners {
 };
 
 const wl_seat_listener SeatInput::seat_listener = Listeners::seat();
+const zwp_relative_pointer_v1_listener SeatInput::relative_listener{Listeners::relative_motion};
 const wl_pointer_listener SeatInput::pointer_listener = Listeners::pointer();
 const wl_keyboard_listener SeatInput::keyboard_listener = Listeners::keyboard();
 
-SeatInput::SeatInput(wl_seat* seat, DefaultCursor& cursor) : seat_(seat), cursor_(cursor) {
+SeatInput::SeatInput(const CompositorGlobals& globals, DefaultCursor& cursor)
+    : seat_(globals.bind_seat()), relative_pointers_(globals.relative_pointers), cursor_(cursor) {
     wl_seat_add_listener(seat_, &seat_listener, this);
 }
 
 SeatInput::~SeatInput() {
+    if (relative_pointer_) zwp_relative_pointer_v1_destroy(relative_pointer_);
     if (pointer_) wl_pointer_release(pointer_);
     if (keyboard_) wl_keyboard_release(keyboard_);
+    wl_seat_destroy(seat_);
 }
 
 void SeatInput::listen(wl_surface* surface, InputSink* sink) {
@@ -115,7 +127,14 @@ void SeatInput::on_capabilities(std::uint32_t capabilities) {
     if (pointer && !pointer_) {
         pointer_ = wl_seat_get_pointer(seat_);
         wl_pointer_add_listener(pointer_, &pointer_listener, this);
+        if (relative_pointers_) {
+            relative_pointer_ =
+                zwp_relative_pointer_manager_v1_get_relative_pointer(relative_pointers_, pointer_);
+            zwp_relative_pointer_v1_add_listener(relative_pointer_, &relative_listener, this);
+        }
     } else if (!pointer && pointer_) {
+        if (relative_pointer_) zwp_relative_pointer_v1_destroy(relative_pointer_);
+        relative_pointer_ = nullptr;
         wl_pointer_release(pointer_);
         pointer_ = nullptr;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ruler/pixels.h"
+#include "ruler/wayland/compositor_globals.h"
 #include "ruler/wayland/default_cursor.h"
 
 namespace ruler::wayland {
@@ -15,6 +16,8 @@ class InputSink {
 public:
     // Surface coordinates, whole ruler pixels.
     virtual void pointer_moved(Point surface) = 0;
+    // How far the pointer itself went, in logical pixels.
+    virtual void pointer_shifted(double dx, double dy) = 0;
     virtual void left_button(bool pressed) = 0;
     virtual void keyboard_focus(bool held) = 0;
 
@@ -24,7 +27,8 @@ protected:
 
 class SeatInput {
 public:
-    SeatInput(wl_seat* seat, DefaultCursor& cursor);
+    // Binds the seat and listens to it from its first event on.
+    SeatInput(const CompositorGlobals& globals, DefaultCursor& cursor);
     ~SeatInput();
     SeatInput(const SeatInput&) = delete;
     SeatInput& operator=(const SeatInput&) = delete;
@@ -40,9 +44,13 @@ private:
 
     void on_capabilities(std::uint32_t capabilities);
 
+    static const zwp_relative_pointer_v1_listener relative_listener;
+
     wl_seat* seat_;
+    zwp_relative_pointer_manager_v1* relative_pointers_;
     DefaultCursor& cursor_;
     wl_pointer* pointer_ = nullptr;
+    zwp_relative_pointer_v1* relative_pointer_ = nullptr;
     wl_keyboard* keyboard_ = nullptr;
     wl_surface* surface_ = nullptr;
     InputSink* sink_ = nullptr;

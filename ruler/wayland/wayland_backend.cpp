@@ -31,7 +31,7 @@ WaylandBackend::WaylandBackend(wl_display* display, std::unique_ptr<CompositorGl
       globals_(std::move(globals)),
       output_(first_shown_output(*globals_)),
       cursor_(globals_->compositor, globals_->shm),
-      input_(globals_->seat ? std::make_unique<SeatInput>(globals_->seat, cursor_) : nullptr) {}
+      input_(globals_->seat_name ? std::make_unique<SeatInput>(*globals_, cursor_) : nullptr) {}
 
 std::unique_ptr<NativeWindow> WaylandBackend::create_window(WindowClient& client,
                                                             const std::string& taskbar_name) {
