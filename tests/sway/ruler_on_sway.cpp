@@ -47,12 +47,19 @@ void RulerOnSway::click_button(RulerButton which) {
 }
 
 ::testing::AssertionResult RulerOnSway::shows_face() {
+    return output_shows(scaled(mirror->compose(fixed_system_colors), session.options().scale));
+}
+
+::testing::AssertionResult RulerOnSway::hidden_behind(Rgb colour) {
+    const int scale = session.options().scale;
+    return output_shows(Bitmap(mirror->Width() * scale, mirror->Height() * scale, colour));
+}
+
+::testing::AssertionResult RulerOnSway::output_shows(const Bitmap& expected) {
     // The compositor draws the cursor into what it shows, and no ruler stands
     // in the output's far corner.
     const Size output = session.options().output;
     pointer.move_to({output.width - 1, output.height - 1});
-    const int scale = session.options().scale;
-    const Bitmap expected = scaled(mirror->compose(fixed_system_colors), scale);
     const Rect area = Rect::at(at, {mirror->Width(), mirror->Height()});
     Bitmap seen;
     if (window_driver::wait_until([&] {
@@ -62,7 +69,7 @@ void RulerOnSway::click_button(RulerButton which) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "the output does not show the composed face at " << at.x << ", " << at.y << ": "
+           << "the output does not show what it should at " << at.x << ", " << at.y << ": "
            << window_driver::first_difference(seen, expected) << "; the ruler said \""
            << process.error_output() << "\"";
 }

@@ -44,6 +44,8 @@ public:
     // Waits until the output shows the mirror's face at `at`, each face pixel
     // a block of the output's scale. The pointer leaves for a corner first.
     ::testing::AssertionResult shows_face();
+    // Waits until the output shows only `colour` where the ruler stands.
+    ::testing::AssertionResult hidden_behind(Rgb colour);
 
     sway_driver::SwaySession session;
     sway_driver::VirtualPointer pointer;
@@ -51,6 +53,10 @@ public:
     window_driver::ChildProcess process;
     // Where the ruler must stand, kept by the test.
     Point at;
+
+private:
+    // Waits until the output shows `expected` (device pixels) at `at`.
+    ::testing::AssertionResult output_shows(const Bitmap& expected);
 };
 
 // The ruler's own picture blown up: each pixel a scale x scale block.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ruler/form/ruler_form.h"
+#include "tests/sway/driver/full_screen_window.h"
 #include "tests/sway/driver/output_capture.h"
 #include "tests/sway/ruler_on_sway.h"
 #include "tests/window/driver/wait.h"
@@ -93,15 +94,21 @@ TEST_P(OnSway, TheLengthSwitchKeepsTheTopLeftCorner) {
     EXPECT_TRUE(ruler.shows_face()) << "switched back";
 }
 
-TEST_P(OnSway, StayOnTopSwitchesInPlaceShowingTheButtonsLook) {
+// On, the ruler shows over a full-screen window; off, it stays above ordinary
+// windows but the full-screen one covers it.
+TEST_P(OnSway, StayOnTopShowsOverAFullScreenWindowAndOffLetsItCover) {
+    constexpr Rgb cover_colour{200, 30, 30};
     ASSERT_TRUE(ruler.shows_face());
+    {
+        sway_driver::FullScreenWindow cover(ruler.session.socket_path(), cover_colour);
+        EXPECT_TRUE(ruler.hidden_behind(cover_colour)) << "off at the start";
+    }
+    ASSERT_TRUE(ruler.shows_face()) << "uncovered";
     ruler.click_button(RulerButton::stay_on_top);
+    sway_driver::FullScreenWindow cover(ruler.session.socket_path(), cover_colour);
     EXPECT_TRUE(ruler.shows_face()) << "on";
     ruler.click_button(RulerButton::stay_on_top);
-    EXPECT_TRUE(ruler.shows_face()) << "off";
-    ruler.click_button(RulerButton::nudge_down);
-    ruler.at.y += 1;
-    EXPECT_TRUE(ruler.shows_face()) << "nudged after";
+    EXPECT_TRUE(ruler.hidden_behind(cover_colour)) << "off again";
 }
 
 TEST_P(OnSway, TheQuitButtonEndsWithExitCodeZero) {
