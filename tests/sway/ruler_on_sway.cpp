@@ -35,10 +35,10 @@ RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions option
       pointer(session.socket_path(), options.output),
       mirror(program.mirror()),
       process(launch(program, session)),
-      at(centred()) {}
+      at(centred(*mirror)) {}
 
-Point RulerOnSway::centred() const {
-    return centred_position(session.options().output, {mirror->Width(), mirror->Height()});
+Point RulerOnSway::centred(const TForm& form) const {
+    return centred_position(session.options().output, {form.Width(), form.Height()});
 }
 
 void RulerOnSway::click_button(RulerButton which) {
@@ -46,21 +46,22 @@ void RulerOnSway::click_button(RulerButton which) {
     window_tests::mirror_click(*mirror, which);
 }
 
-::testing::AssertionResult RulerOnSway::shows_face() {
-    return output_shows(scaled(mirror->compose(fixed_system_colors), session.options().scale));
+::testing::AssertionResult RulerOnSway::shows_face_of(const TForm& form, Point where) {
+    return output_shows(scaled(form.compose(fixed_system_colors), session.options().scale), where);
 }
 
 ::testing::AssertionResult RulerOnSway::hidden_behind(Rgb colour) {
     const int scale = session.options().scale;
-    return output_shows(Bitmap(mirror->Width() * scale, mirror->Height() * scale, colour));
+    return output_shows(Bitmap(mirror->Width() * scale, mirror->Height() * scale, colour), at);
 }
 
-::testing::AssertionResult RulerOnSway::output_shows(const Bitmap& expected) {
+::testing::AssertionResult RulerOnSway::output_shows(const Bitmap& expected, Point where) {
     // The compositor draws the cursor into what it shows, and no ruler stands
     // in the output's far corner.
     const Size output = session.options().output;
     pointer.move_to({output.width - 1, output.height - 1});
-    const Rect area = Rect::at(at, {mirror->Width(), mirror->Height()});
+    const int scale = session.options().scale;
+    const Rect area = Rect::at(where, {expected.width() / scale, expected.height() / scale});
     Bitmap seen;
     if (window_driver::wait_until([&] {
             seen = sway_driver::capture(session, area);
@@ -69,7 +70,7 @@ void RulerOnSway::click_button(RulerButton which) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "the output does not show what it should at " << at.x << ", " << at.y << ": "
+           << "the output does not show what it should at " << where.x << ", " << where.y << ": "
            << window_driver::first_difference(seen, expected) << "; the ruler said \""
            << process.error_output() << "\"";
 }

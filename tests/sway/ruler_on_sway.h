@@ -36,14 +36,16 @@ public:
     // of them does not come up.
     explicit RulerOnSway(const Program& program, sway_driver::SwayOptions options = {});
 
-    // Where the core centres a window of the mirror's size on the output.
-    Point centred() const;
+    // Where the core centres a window of the form's size on the output.
+    Point centred(const TForm& form) const;
     Point on_output(Point client) const { return {at.x + client.x, at.y + client.y}; }
     // Clicks a button of the ruler and of the mirror alike.
     void click_button(RulerButton which);
     // Waits until the output shows the mirror's face at `at`, each face pixel
     // a block of the output's scale. The pointer leaves for a corner first.
-    ::testing::AssertionResult shows_face();
+    ::testing::AssertionResult shows_face() { return shows_face_of(*mirror, at); }
+    // The same for another program's form, standing at `where`.
+    ::testing::AssertionResult shows_face_of(const TForm& form, Point where);
     // Waits until the output shows only `colour` where the ruler stands.
     ::testing::AssertionResult hidden_behind(Rgb colour);
 
@@ -55,8 +57,8 @@ public:
     Point at;
 
 private:
-    // Waits until the output shows `expected` (device pixels) at `at`.
-    ::testing::AssertionResult output_shows(const Bitmap& expected);
+    // Waits until the output shows `expected` (device pixels) at `where`.
+    ::testing::AssertionResult output_shows(const Bitmap& expected, Point where);
 };
 
 // The ruler's own picture blown up: each pixel a scale x scale block.

@@ -111,6 +111,22 @@ TEST_P(OnSway, StayOnTopShowsOverAFullScreenWindowAndOffLetsItCover) {
     EXPECT_TRUE(ruler.hidden_behind(cover_colour)) << "off again";
 }
 
+// The sibling starts beside the program and, like it, on the compositor.
+TEST_P(OnSway, TheSiblingButtonStartsTheOtherRulerCentred) {
+    ASSERT_TRUE(ruler.shows_face());
+    // Out of the way of the sibling's centred place.
+    const Point from = ruler.on_output(face_point(*ruler.mirror));
+    ruler.pointer.drag(from, {from.x - ruler.at.x + 20, from.y - ruler.at.y + 20});
+    ruler.at = {20, 20};
+    ASSERT_TRUE(ruler.shows_face());
+    ruler.click_button(RulerButton::sibling);
+    const Program sibling =
+        GetParam().name == std::string("Spanbar") ? dropbar_program() : spanbar_program();
+    const auto sibling_mirror = sibling.mirror();
+    EXPECT_TRUE(ruler.shows_face_of(*sibling_mirror, ruler.centred(*sibling_mirror)))
+        << sibling.name;
+}
+
 TEST_P(OnSway, TheQuitButtonEndsWithExitCodeZero) {
     ASSERT_TRUE(ruler.shows_face());
     ruler.click_button(RulerButton::quit);
