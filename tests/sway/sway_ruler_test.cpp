@@ -10,6 +10,7 @@
 #include "tests/sway/driver/output_capture.h"
 #include "tests/sway/ruler_on_sway.h"
 #include "tests/window/driver/wait.h"
+#include "tests/window/window_test_support.h"
 
 namespace ruler::sway_tests {
 namespace {
@@ -92,6 +93,28 @@ TEST_P(OnSway, TheLengthSwitchKeepsTheTopLeftCorner) {
     EXPECT_TRUE(ruler.shows_face()) << "switched";
     ruler.click_button(RulerButton::length);
     EXPECT_TRUE(ruler.shows_face()) << "switched back";
+}
+
+// The press keeps the pointer: its motion off the button and the release out
+// there still reach the ruler, which then runs no command.
+TEST_P(OnSway, APressOnAButtonMovedOffBeforeTheReleaseRunsNoCommand) {
+    ASSERT_TRUE(ruler.shows_face());
+    const Point on_switch = window_tests::centre_of(ruler.mirror->button(RulerButton::length));
+    ruler.pointer.move_to(ruler.on_output(on_switch));
+    ruler.pointer.press();
+    const Size output = ruler.session.options().output;
+    const Point far{output.width - 1 - ruler.at.x, output.height - 1 - ruler.at.y};
+    ruler.pointer.move_to(ruler.on_output(far));
+    ruler.pointer.release();
+    ruler.mirror->activated();
+    ruler.mirror->mouse_down(on_switch);
+    ruler.mirror->mouse_move(far);
+    ruler.mirror->mouse_up(far);
+    EXPECT_TRUE(ruler.shows_face());
+    // Input is taken in order: once this nudge shows, the release was handled.
+    ruler.click_button(RulerButton::nudge_right);
+    ruler.at.x += 1;
+    EXPECT_TRUE(ruler.shows_face());
 }
 
 // On, the ruler shows over a full-screen window; off, it stays above ordinary
