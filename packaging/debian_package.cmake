@@ -1,6 +1,7 @@
 # The Debian package: both programs stripped in /usr/bin, the desktop files,
 # and the documents Debian asks of every package; its dependencies are read
-# from the programs' shared libraries.
+# from the programs' shared libraries: those of both Linux backends, X11 and
+# Wayland (libwayland-client0, libwayland-cursor0).
 # The project has no address of its own yet: the default is one that says so.
 set(RULER_MAINTAINER "${CPACK_PACKAGE_VENDOR} <maintainer@rulers.invalid>"
     CACHE STRING "The package's maintainer, as \"Name <address>\"")

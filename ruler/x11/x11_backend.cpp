@@ -9,21 +9,12 @@
 #include <stdexcept>
 
 #include "ruler/executable_path.h"
+#include "ruler/posix/own_executable.h"
 #include "ruler/x11/primary_monitor.h"
 #include "ruler/x11/x_errors.h"
 
 namespace ruler::x11 {
 namespace {
-
-std::string own_executable() {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) {
-        throw std::runtime_error(std::string("cannot read /proc/self/exe: ") +
-                                 std::strerror(errno));
-    }
-    return std::string(path, static_cast<std::size_t>(length));
-}
 
 Display* open_display(const std::string& program) {
     const std::string name = XDisplayName(nullptr);
@@ -41,7 +32,7 @@ Display* open_display(const std::string& program) {
 X11Backend::X11Backend(int argc, char** argv)
     : argc_(argc),
       argv_(argv),
-      executable_(own_executable()),
+      executable_(posix::own_executable()),
       display_(open_display(taskbar_name(executable_))),
       atoms_(std::make_unique<Atoms>(display_)),
       visual_(find_true_color_visual(display_)) {}
@@ -94,7 +85,3 @@ int X11Backend::run(NativeWindow& main_window) {
 }
 
 }  // namespace ruler::x11
-
-std::unique_ptr<ruler::Backend> ruler::make_backend(int argc, char** argv) {
-    return std::make_unique<x11::X11Backend>(argc, argv);
-}

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ruler/native_window.h"
+#include "ruler/posix/signal_events.h"
 #include "ruler/x11/atoms.h"
 #include "ruler/x11/face_painter.h"
-#include "ruler/x11/signal_events.h"
 #include "ruler/x11/x11_window.h"
 
 namespace ruler::x11 {
@@ -30,7 +30,7 @@ private:
     int argc_;
     char** argv_;
     std::string executable_;
-    SignalEvents signals_;
+    posix::SignalEvents signals_;
     Display* display_;
     std::unique_ptr<Atoms> atoms_;
     TrueColorVisual visual_;

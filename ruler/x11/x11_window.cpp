@@ -4,7 +4,7 @@
 
 #include "ruler/changed_area.h"
 #include "ruler/executable_path.h"
-#include "ruler/x11/sibling_launcher.h"
+#include "ruler/posix/sibling_launcher.h"
 #include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x_errors.h"
@@ -96,7 +96,7 @@ void X11Window::show() {
 }
 
 void X11Window::open_sibling(const std::string& file_name) {
-    start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
+    posix::start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
 }
 
 // Only what the client invalidated is painted and compared, and of that

@@ -1,4 +1,4 @@
-#include "ruler/x11/sibling_launcher.h"
+#include "ruler/posix/sibling_launcher.h"
 
 #include <spawn.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 
 extern char** environ;
 
-namespace ruler::x11 {
+namespace ruler::posix {
 
 void start_program(const std::string& path) {
     if (access(path.c_str(), X_OK) != 0) return;
@@ -29,4 +29,4 @@ void start_program(const std::string& path) {
     posix_spawnattr_destroy(&attributes);
 }
 
-}  // namespace ruler::x11
+}  // namespace ruler::posix

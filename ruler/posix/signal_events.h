@@ -2,7 +2,7 @@
 // nothing runs inside a signal handler.
 #pragma once
 
-namespace ruler::x11 {
+namespace ruler::posix {
 
 class SignalEvents {
 public:
@@ -21,4 +21,4 @@ private:
     int fd_;
 };
 
-}  // namespace ruler::x11
+}  // namespace ruler::posix

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace ruler::x11 {
+namespace ruler::posix {
 
 // Starts the program without waiting, in a session of its own; nothing happens
 // when it is not there.
@@ -11,4 +11,4 @@ namespace ruler::x11 {
 // signal and no changed signal disposition. SignalEvents reaps it.
 void start_program(const std::string& path);
 
-}  // namespace ruler::x11
+}  // namespace ruler::posix

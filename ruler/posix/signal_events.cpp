@@ -1,4 +1,4 @@
-#include "ruler/x11/signal_events.h"
+#include "ruler/posix/signal_events.h"
 
 #include <sys/signalfd.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace ruler::x11 {
+namespace ruler::posix {
 namespace {
 
 sigset_t handled_signals() {
@@ -51,4 +51,4 @@ bool SignalEvents::take() {
     return end;
 }
 
-}  // namespace ruler::x11
+}  // namespace ruler::posix

@@ -1,0 +1,130 @@
+#include "ruler/wayland/compositor_globals.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ruler::wayland {
+namespace {
+
+// wl_surface.damage_buffer came with version 4.
+constexpr std::uint32_t compositor_version = 4;
+// Changing a layer surface's layer came with version 2, on-demand keyboard
+// focus with version 4.
+constexpr std::uint32_t least_layer_shell_version = 2;
+constexpr std::uint32_t layer_shell_version = 4;
+// Version 2 tells the scale and when a description is complete.
+constexpr std::uint32_t output_version = 2;
+// Version 3 sends pointer events without the frame grouping we do not need.
+constexpr std::uint32_t seat_version = 3;
+
+void on_geometry(void* data, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                 std::int32_t, const char*, const char*, std::int32_t transform) {
+    // The odd transforms are the turned ones.
+    static_cast<OutputInfo*>(data)->sideways = (transform & 1) != 0;
+}
+
+void on_mode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,
+             std::int32_t) {
+    if (flags & WL_OUTPUT_MODE_CURRENT) static_cast<OutputInfo*>(data)->mode = {width, height};
+}
+
+void on_done(void*, wl_output*) {}
+
+void on_scale(void* data, wl_output*, std::int32_t factor) {
+    static_cast<OutputInfo*>(data)->scale = std::max(1, factor);
+}
+
+// Filled by name: the events of later versions than ours stay unset.
+wl_output_listener make_output_listener() {
+    wl_output_listener listener{};
+    listener.geometry = on_geometry;
+    listener.mode = on_mode;
+    listener.done = on_done;
+    listener.scale = on_scale;
+    return listener;
+}
+
+const wl_output_listener output_listener = make_output_listener();
+
+void on_global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+               std::uint32_t version) {
+    auto& globals = *static_cast<CompositorGlobals*>(data);
+    const auto bind = [&](const wl_interface& kind, std::uint32_t wanted) {
+        return wl_registry_bind(registry, name, &kind, std::min(version, wanted));
+    };
+    if (std::strcmp(interface, wl_compositor_interface.name) == 0 &&
+        version >= compositor_version) {
+        globals.compositor =
+            static_cast<wl_compositor*>(bind(wl_compositor_interface, compositor_version));
+    } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
+        globals.shm = static_cast<wl_shm*>(bind(wl_shm_interface, 1));
+    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals.seat_name) {
+        globals.seat_name = name;
+    } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0 &&
+               version >= least_layer_shell_version) {
+        globals.layer_shell = static_cast<zwlr_layer_shell_v1*>(
+            bind(zwlr_layer_shell_v1_interface, layer_shell_version));
+    } else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
+        globals.relative_pointers = static_cast<zwp_relative_pointer_manager_v1*>(
+            bind(zwp_relative_pointer_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= output_version) {
+        auto info = std::make_unique<OutputInfo>();
+        info->output = static_cast<wl_output*>(bind(wl_output_interface, output_version));
+        wl_output_add_listener(info->output, &output_listener, info.get());
+        globals.outputs.push_back(std::move(info));
+    }
+}
+
+// Outputs that go away while the ruler runs are not followed.
+void on_global_remove(void*, wl_registry*, std::uint32_t) {}
+
+const wl_registry_listener registry_listener{on_global, on_global_remove};
+
+}  // namespace
+
+Size OutputInfo::logical_size() const {
+    const Size turned = sideways ? Size{mode.height, mode.width} : mode;
+    return {turned.width / scale, turned.height / scale};
+}
+
+CompositorGlobals::CompositorGlobals(wl_display* display)
+    : registry_(wl_display_get_registry(display)) {
+    wl_registry_add_listener(registry_, &registry_listener, this);
+    // The first round trip brings the globals, the second what they tell of themselves.
+    wl_display_roundtrip(display);
+    wl_display_roundtrip(display);
+}
+
+CompositorGlobals::~CompositorGlobals() {
+    for (const auto& info : outputs) wl_output_destroy(info->output);
+    if (layer_shell) {
+        // Its destructor request came with version 3.
+        if (zwlr_layer_shell_v1_get_version(layer_shell) >= 3) {
+            zwlr_layer_shell_v1_destroy(layer_shell);
+        } else {
+            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layer_shell));
+        }
+    }
+    if (relative_pointers) zwp_relative_pointer_manager_v1_destroy(relative_pointers);
+    if (shm) wl_shm_destroy(shm);
+    if (compositor) wl_compositor_destroy(compositor);
+    wl_registry_destroy(registry_);
+}
+
+wl_seat* CompositorGlobals::bind_seat() const {
+    return static_cast<wl_seat*>(
+        wl_registry_bind(registry_, seat_name, &wl_seat_interface, seat_version));
+}
+
+std::string CompositorGlobals::missing() const {
+    if (!layer_shell) return "it offers no layer shell (zwlr_layer_shell_v1, version 2 or later)";
+    if (!compositor) return "it offers no wl_compositor of version 4 or later";
+    if (!shm) return "it offers no shared memory (wl_shm)";
+    const bool any_shown = std::any_of(outputs.begin(), outputs.end(), [](const auto& info) {
+        return info->logical_size().width > 0 && info->logical_size().height > 0;
+    });
+    if (!any_shown) return "it shows no output";
+    return {};
+}
+
+}  // namespace ruler::wayland

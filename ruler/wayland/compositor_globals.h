@@ -1,0 +1,53 @@
+// What the ruler binds of a Wayland compositor's globals, and what it learns of
+// its outputs.
+#pragma once
+
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ruler/pixels.h"
+#include "ruler/wayland/layer_shell_protocol.h"
+#include "ruler/wayland/relative_pointer_protocol.h"
+
+namespace ruler::wayland {
+
+struct OutputInfo {
+    wl_output* output = nullptr;
+    Size mode;  // device pixels, before the output's transform
+    int scale = 1;
+    bool sideways = false;  // turned by 90 or 270 degrees
+    // The size a surface is placed on, in its logical pixels.
+    Size logical_size() const;
+};
+
+class CompositorGlobals {
+public:
+    // Binds the globals and waits until the outputs have described themselves.
+    explicit CompositorGlobals(wl_display* display);
+    ~CompositorGlobals();
+    CompositorGlobals(const CompositorGlobals&) = delete;
+    CompositorGlobals& operator=(const CompositorGlobals&) = delete;
+
+    // Why a ruler cannot live on this compositor; empty when it can.
+    std::string missing() const;
+
+    wl_compositor* compositor = nullptr;
+    wl_shm* shm = nullptr;
+    // The seat, bound by whoever listens to it: it describes itself at once.
+    wl_seat* bind_seat() const;
+    std::uint32_t seat_name = 0;  // none on a compositor without input
+    zwlr_layer_shell_v1* layer_shell = nullptr;
+    // How far the pointer moves, whatever the surface under it does: a face
+    // drag needs it.
+    zwp_relative_pointer_manager_v1* relative_pointers = nullptr;
+    std::vector<std::unique_ptr<OutputInfo>> outputs;  // as announced
+
+private:
+    wl_registry* registry_;
+};
+
+}  // namespace ruler::wayland

@@ -1,0 +1,174 @@
+#include "ruler/wayland/layer_window.h"
+
+#include <utility>
+
+#include "ruler/changed_area.h"
+#include "ruler/executable_path.h"
+#include "ruler/posix/sibling_launcher.h"
+
+namespace ruler::wayland {
+namespace {
+
+LayerWindow& window_of(void* data) { return *static_cast<LayerWindow*>(data); }
+
+std::uint32_t layer_for(bool on_top) {
+    // Off stays above ordinary windows, as on X11 a ruler is not lost below
+    // them: a layer surface has no taskbar entry to bring it back by.
+    return on_top ? ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY : ZWLR_LAYER_SHELL_V1_LAYER_TOP;
+}
+
+}  // namespace
+
+const zwlr_layer_surface_v1_listener LayerWindow::layer_listener{
+    [](void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t, std::uint32_t) {
+        window_of(data).on_configure(serial);
+    },
+    // The compositor took the surface away, as when its output goes: the
+    // ruler ends as if closed.
+    [](void* data, zwlr_layer_surface_v1*) { window_of(data).client_.close_requested(); }};
+
+const wl_callback_listener LayerWindow::frame_listener{
+    [](void* data, wl_callback*, std::uint32_t) { window_of(data).on_frame_done(); }};
+
+LayerWindow::LayerWindow(wl_display* display, const CompositorGlobals& globals,
+                         const OutputInfo& output, SeatInput* input, WindowClient& client,
+                         std::string name, std::string own_executable)
+    : display_(display),
+      globals_(globals),
+      output_(output),
+      input_(input),
+      client_(client),
+      name_(std::move(name)),
+      own_executable_(std::move(own_executable)),
+      surface_(wl_compositor_create_surface(globals.compositor)),
+      buffers_(globals.shm),
+      size_(client.client_size()) {
+    if (input_) input_->listen(surface_, this);
+}
+
+LayerWindow::~LayerWindow() {
+    if (input_) input_->listen(nullptr, nullptr);
+    if (frame_) wl_callback_destroy(frame_);
+    if (layer_surface_) zwlr_layer_surface_v1_destroy(layer_surface_);
+    wl_surface_destroy(surface_);
+    wl_display_flush(display_);
+}
+
+void LayerWindow::move_to(Point top_left) {
+    margins_changed_ = margins_changed_ || top_left != position_;
+    position_ = top_left;
+}
+
+void LayerWindow::resize(Size size) {
+    size_changed_ = size_changed_ || size != size_;
+    size_ = size;
+}
+
+void LayerWindow::set_stay_on_top(bool on_top) {
+    layer_changed_ = layer_changed_ || on_top != on_top_;
+    on_top_ = on_top;
+}
+
+// The first commit carries no buffer: the compositor answers with a
+// configure, after which the face may be shown.
+void LayerWindow::show() {
+    if (layer_surface_) return;
+    layer_surface_ = zwlr_layer_shell_v1_get_layer_surface(
+        globals_.layer_shell, surface_, output_.output, layer_for(on_top_), name_.c_str());
+    zwlr_layer_surface_v1_add_listener(layer_surface_, &layer_listener, this);
+    zwlr_layer_surface_v1_set_anchor(
+        layer_surface_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
+    // Panels' zones do not push it, as they do not push a window.
+    zwlr_layer_surface_v1_set_exclusive_zone(layer_surface_, -1);
+    zwlr_layer_surface_v1_set_size(layer_surface_, static_cast<std::uint32_t>(size_.width),
+                                   static_cast<std::uint32_t>(size_.height));
+    zwlr_layer_surface_v1_set_margin(layer_surface_, position_.y, 0, 0, position_.x);
+    // The ruler reads no keys; the keyboard focus is only the active look.
+    if (zwlr_layer_surface_v1_get_version(layer_surface_) >=
+        ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND_SINCE_VERSION) {
+        zwlr_layer_surface_v1_set_keyboard_interactivity(
+            layer_surface_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND);
+    }
+    wl_surface_commit(surface_);
+    margins_changed_ = size_changed_ = layer_changed_ = false;
+}
+
+void LayerWindow::open_sibling(const std::string& file_name) {
+    posix::start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
+}
+
+void LayerWindow::on_configure(std::uint32_t serial) {
+    zwlr_layer_surface_v1_ack_configure(layer_surface_, serial);
+    if (configured_) return;
+    configured_ = true;
+    // As on X11, where the window asks for the focus once it shows.
+    client_.activated();
+    invalidate_all();
+}
+
+void LayerWindow::on_frame_done() {
+    wl_callback_destroy(frame_);
+    frame_ = nullptr;
+}
+
+// A new size goes with the face drawn for it, so that the compositor never
+// shows a buffer of another size than the surface asks for.
+void LayerWindow::update() {
+    if (!layer_surface_ || closed_) return;
+    bool commit = false;
+    if (margins_changed_) {
+        zwlr_layer_surface_v1_set_margin(layer_surface_, position_.y, 0, 0, position_.x);
+        margins_changed_ = false;
+        commit = true;
+    }
+    if (layer_changed_) {
+        zwlr_layer_surface_v1_set_layer(layer_surface_, layer_for(on_top_));
+        layer_changed_ = false;
+        commit = true;
+    }
+    if (configured_ && !frame_) {
+        if (size_changed_) {
+            zwlr_layer_surface_v1_set_size(layer_surface_, static_cast<std::uint32_t>(size_.width),
+                                           static_cast<std::uint32_t>(size_.height));
+            size_changed_ = false;
+        }
+        if (attach_face()) {
+            frame_ = wl_surface_frame(surface_);
+            wl_callback_add_listener(frame_, &frame_listener, this);
+            commit = true;
+        }
+    }
+    if (commit) wl_surface_commit(surface_);
+}
+
+// Only what the client invalidated is painted and compared, and of that only
+// what changed is drawn and damaged.
+bool LayerWindow::attach_face() {
+    const int scale = output_.scale;
+    if (scale != shown_scale_) invalidate_all();
+    if (invalid_.empty()) return false;
+    const Size size = client_.client_size();
+    if (next_face_.size() != size) next_face_ = Bitmap(size.width, size.height);
+    const bool whole = shown_face_.size() != size || scale != shown_scale_;
+    const Rect area = whole ? next_face_.bounds() : invalid_;
+    client_.paint(next_face_, system_colors(), area);
+    invalid_ = {};
+    std::vector<Rect> changed = changed_areas(shown_face_, next_face_, area);
+    if (whole) changed = {next_face_.bounds()};
+    if (changed.empty()) return false;
+    if (whole) {
+        std::swap(shown_face_, next_face_);
+    } else {
+        for (const Rect part : changed) shown_face_.blit(next_face_, {}, part);
+    }
+    wl_surface_attach(surface_, buffers_.draw(shown_face_, scale, changed), 0, 0);
+    if (scale != shown_scale_) wl_surface_set_buffer_scale(surface_, scale);
+    shown_scale_ = scale;
+    for (const Rect part : changed) {
+        wl_surface_damage_buffer(surface_, part.left * scale, part.top * scale,
+                                 part.width() * scale, part.height() * scale);
+    }
+    return true;
+}
+
+}  // namespace ruler::wayland

@@ -1,0 +1,95 @@
+// The ruler window on Wayland: a layer surface anchored to the top-left corner
+// of one output, its margins the window's position there. It shows its
+// client's composed face and reports input and focus to it, and moves itself
+// when its face is dragged.
+#pragma once
+
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ruler/native_window.h"
+#include "ruler/wayland/compositor_globals.h"
+#include "ruler/wayland/seat_input.h"
+#include "ruler/wayland/shm_buffers.h"
+#include "ruler/window_client.h"
+
+namespace ruler::wayland {
+
+class LayerWindow : public NativeWindow, private InputSink {
+public:
+    LayerWindow(wl_display* display, const CompositorGlobals& globals, const OutputInfo& output,
+                SeatInput* input, WindowClient& client, std::string name,
+                std::string own_executable);
+    ~LayerWindow() override;
+
+    Point position() const override { return position_; }
+    void move_to(Point top_left) override;
+    void resize(Size size) override;
+    void set_stay_on_top(bool on_top) override;
+    void show() override;
+    void invalidate(Rect area) override { invalid_ = invalid_.unite(area); }
+    void open_sibling(const std::string& file_name) override;
+    void close() override { closed_ = true; }
+    SystemColors system_colors() const override { return fixed_system_colors; }
+
+    // Once after each batch of events: what changed goes to the compositor in
+    // one commit, the face no faster than the output shows it.
+    void update();
+    bool closed() const { return closed_; }
+
+private:
+    // A press on the face: the window follows the pointer until the release.
+    struct FacePress {
+        Point window_start;
+        double dx = 0;  // how far the pointer went since
+        double dy = 0;
+    };
+
+    void pointer_moved(Point surface) override;
+    void pointer_shifted(double dx, double dy) override;
+    void left_button(bool pressed) override;
+    void keyboard_focus(bool held) override;
+
+    void on_configure(std::uint32_t serial);
+    void on_frame_done();
+    // Draws what changed into a buffer and attaches it; false when nothing did.
+    bool attach_face();
+    void invalidate_all() { invalidate(Rect::at({}, size_)); }
+
+    static const zwlr_layer_surface_v1_listener layer_listener;
+    static const wl_callback_listener frame_listener;
+
+    wl_display* display_;
+    const CompositorGlobals& globals_;
+    const OutputInfo& output_;
+    SeatInput* input_;
+    WindowClient& client_;
+    std::string name_;
+    std::string own_executable_;
+    wl_surface* surface_;
+    zwlr_layer_surface_v1* layer_surface_ = nullptr;
+    ShmBuffers buffers_;
+    Point position_;
+    Size size_;
+    bool on_top_ = false;
+    bool margins_changed_ = false;
+    bool size_changed_ = false;
+    bool layer_changed_ = false;
+    bool configured_ = false;
+    wl_callback* frame_ = nullptr;
+    int shown_scale_ = 0;
+    // What the surface shows.
+    Bitmap shown_face_;
+    // The canvas the next face is painted on; only what was last painted of it is current.
+    Bitmap next_face_;
+    Rect invalid_;
+    Point pointer_;  // surface coordinates, where it was seen last
+    bool button_held_ = false;
+    std::optional<FacePress> face_press_;
+    bool closed_ = false;
+};
+
+}  // namespace ruler::wayland

@@ -1,0 +1,55 @@
+// The pointer and the keyboard focus over the ruler's surface, translated for
+// the window's client. A layer surface cannot be moved by the compositor, so
+// a drag of the face is the ruler's own: it follows the pointer's own motion
+// while the button is held and stops where the button is released. Surface
+// coordinates would not do: compositors differ in whether, during a press,
+// they count them from where the surface stood at the press or stands now.
+#include <cmath>
+
+#include "ruler/wayland/layer_window.h"
+
+namespace ruler::wayland {
+
+void LayerWindow::pointer_moved(Point surface) {
+    pointer_ = surface;
+    // As on X11, the client hears of motion only while the button is held.
+    if (!face_press_ && button_held_) client_.mouse_move(surface);
+}
+
+void LayerWindow::pointer_shifted(double dx, double dy) {
+    if (!face_press_) return;
+    face_press_->dx += dx;
+    face_press_->dy += dy;
+    move_to({face_press_->window_start.x + static_cast<int>(std::lround(face_press_->dx)),
+             face_press_->window_start.y + static_cast<int>(std::lround(face_press_->dy))});
+}
+
+// A release carries no place: it is where the last motion left the pointer.
+void LayerWindow::left_button(bool pressed) {
+    button_held_ = pressed;
+    if (!pressed) {
+        if (face_press_) {
+            face_press_.reset();
+        } else {
+            client_.mouse_up(pointer_);
+        }
+        return;
+    }
+    // As on X11, a click on an inactive window activates it first.
+    client_.activated();
+    if (client_.WMNCHitTest(pointer_) == HitArea::face) {
+        face_press_ = FacePress{position_};
+        return;
+    }
+    client_.mouse_down(pointer_);
+}
+
+void LayerWindow::keyboard_focus(bool held) {
+    if (held) {
+        client_.activated();
+    } else {
+        client_.deactivated();
+    }
+}
+
+}  // namespace ruler::wayland

@@ -1,0 +1,112 @@
+#include "ruler/wayland/shm_buffers.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace ruler::wayland {
+
+struct ShmBuffers::Buffer {
+    Buffer(wl_shm* shm, Size size);
+    ~Buffer();
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+    wl_buffer* buffer = nullptr;
+    std::uint32_t* pixels = nullptr;
+    std::size_t bytes = 0;
+    int stride = 0;  // pixels
+    bool busy = false;
+    // Face pixels this buffer has not been given yet.
+    Rect stale;
+};
+
+namespace {
+
+const wl_buffer_listener buffer_listener{
+    [](void* data, wl_buffer*) { static_cast<bool*>(data)[0] = false; }};
+
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(std::string("cannot ") + what +
+                             " for the face: " + std::strerror(errno));
+}
+
+}  // namespace
+
+ShmBuffers::Buffer::Buffer(wl_shm* shm, Size size)
+    : bytes(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4),
+      stride(size.width) {
+    const int fd = memfd_create("ruler-face", MFD_CLOEXEC);
+    if (fd < 0) fail("create shared memory");
+    if (ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
+        close(fd);
+        fail("size shared memory");
+    }
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (mapped == MAP_FAILED) {
+        close(fd);
+        fail("map shared memory");
+    }
+    pixels = static_cast<std::uint32_t*>(mapped);
+    wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(bytes));
+    buffer = wl_shm_pool_create_buffer(pool, 0, size.width, size.height, size.width * 4,
+                                       WL_SHM_FORMAT_XRGB8888);
+    // The buffer keeps the memory; the pool is only how it was handed over.
+    wl_shm_pool_destroy(pool);
+    close(fd);
+    wl_buffer_add_listener(buffer, &buffer_listener, &busy);
+}
+
+ShmBuffers::Buffer::~Buffer() {
+    wl_buffer_destroy(buffer);
+    munmap(pixels, bytes);
+}
+
+ShmBuffers::ShmBuffers(wl_shm* shm) : shm_(shm) {}
+
+ShmBuffers::~ShmBuffers() = default;
+
+ShmBuffers::Buffer& ShmBuffers::free_buffer() {
+    for (const auto& buffer : buffers_) {
+        if (!buffer->busy) return *buffer;
+    }
+    auto& added = buffers_.emplace_back(std::make_unique<Buffer>(shm_, size_));
+    added->stale = {0, 0, 1 << 30, 1 << 30};
+    return *added;
+}
+
+wl_buffer* ShmBuffers::draw(const Bitmap& face, int scale, const std::vector<Rect>& changed) {
+    const Size size{face.width() * scale, face.height() * scale};
+    if (size != size_) {
+        buffers_.clear();
+        size_ = size;
+    }
+    for (const auto& buffer : buffers_) {
+        for (const Rect part : changed) buffer->stale = buffer->stale.unite(part);
+    }
+    Buffer& buffer = free_buffer();
+    const Rect area = buffer.stale.intersect(face.bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const Rgb p = face.pixel(x, y);
+            const std::uint32_t value =
+                0xff000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
+            std::uint32_t* block =
+                buffer.pixels + static_cast<std::ptrdiff_t>(y) * scale * buffer.stride + x * scale;
+            for (int dy = 0; dy < scale; ++dy, block += buffer.stride) {
+                std::fill(block, block + scale, value);
+            }
+        }
+    }
+    buffer.stale = {};
+    buffer.busy = true;
+    return buffer.buffer;
+}
+
+}  // namespace ruler::wayland

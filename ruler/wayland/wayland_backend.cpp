@@ -1,0 +1,119 @@
+#include "ruler/wayland/wayland_backend.h"
+
+#include <fcntl.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "ruler/posix/own_executable.h"
+
+namespace ruler::wayland {
+namespace {
+
+// The compositor chooses no output for us: the ruler centres on, and lives
+// on, the first one that shows anything.
+const OutputInfo& first_shown_output(const CompositorGlobals& globals) {
+    return **std::find_if(globals.outputs.begin(), globals.outputs.end(), [](const auto& info) {
+        return info->logical_size().width > 0 && info->logical_size().height > 0;
+    });
+}
+
+}  // namespace
+
+WaylandBackend::WaylandBackend(wl_display* display, std::unique_ptr<CompositorGlobals> globals)
+    : executable_(posix::own_executable()),
+      connection_(display, wl_display_disconnect),
+      display_(display),
+      globals_(std::move(globals)),
+      output_(first_shown_output(*globals_)),
+      cursor_(globals_->compositor, globals_->shm),
+      input_(globals_->seat_name ? std::make_unique<SeatInput>(*globals_, cursor_) : nullptr) {}
+
+std::unique_ptr<NativeWindow> WaylandBackend::create_window(WindowClient& client,
+                                                            const std::string& taskbar_name) {
+    auto window = std::make_unique<LayerWindow>(display_, *globals_, output_, input_.get(), client,
+                                                taskbar_name, executable_);
+    window_ = window.get();
+    client_ = &client;
+    return window;
+}
+
+Rect WaylandBackend::screen_area() const { return Rect::at({}, output_.logical_size()); }
+
+void WaylandBackend::connection_lost() const {
+    const int error = wl_display_get_error(display_);
+    if (error == EPROTO) {
+        const wl_interface* interface = nullptr;
+        std::uint32_t object = 0;
+        const std::uint32_t code = wl_display_get_protocol_error(display_, &interface, &object);
+        throw std::runtime_error("the Wayland compositor ended the connection: protocol error " +
+                                 std::to_string(code) + " on " +
+                                 (interface ? interface->name : "an unknown object"));
+    }
+    throw std::runtime_error(std::string("lost the Wayland compositor: ") + std::strerror(error));
+}
+
+// All that has arrived is handled before anything is committed, and what the
+// handling and the commit ask of the compositor leaves in one write.
+int WaylandBackend::run(NativeWindow& main_window) {
+    if (&main_window != window_) throw std::logic_error("the main window is not this display's");
+    LayerWindow& window = *window_;
+    pollfd sources[2] = {{wl_display_get_fd(display_), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    for (;;) {
+        if (wl_display_dispatch_pending(display_) < 0) connection_lost();
+        if (window.closed()) break;
+        window.update();
+        if (wl_display_prepare_read(display_) != 0) continue;
+        // A full socket is waited out; anything else ends the connection.
+        while (wl_display_flush(display_) < 0) {
+            if (errno != EAGAIN) {
+                wl_display_cancel_read(display_);
+                connection_lost();
+            }
+            pollfd writable{sources[0].fd, POLLOUT, 0};
+            poll(&writable, 1, -1);
+        }
+        if (poll(sources, 2, -1) < 0 && errno != EINTR) {
+            wl_display_cancel_read(display_);
+            throw std::runtime_error(std::string("waiting for events failed: ") +
+                                     std::strerror(errno));
+        }
+        if (sources[0].revents) {
+            if (wl_display_read_events(display_) < 0) connection_lost();
+        } else {
+            wl_display_cancel_read(display_);
+        }
+        if ((sources[1].revents & POLLIN) && signals_.take()) client_->close_requested();
+    }
+    return 0;
+}
+
+std::unique_ptr<Backend> layer_shell_backend(std::string& why_not) {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if (!name || !*name) {
+        why_not = "WAYLAND_DISPLAY is not set";
+        return nullptr;
+    }
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) {
+        why_not = std::string("cannot connect to the Wayland compositor \"") + name + "\"";
+        return nullptr;
+    }
+    // A started sibling must not inherit the connection.
+    fcntl(wl_display_get_fd(display), F_SETFD, FD_CLOEXEC);
+    auto globals = std::make_unique<CompositorGlobals>(display);
+    const std::string missing = globals->missing();
+    if (!missing.empty()) {
+        globals.reset();
+        wl_display_disconnect(display);
+        why_not = std::string("the Wayland compositor \"") + name + "\": " + missing;
+        return nullptr;
+    }
+    return std::make_unique<WaylandBackend>(display, std::move(globals));
+}
+
+}  // namespace ruler::wayland

@@ -1,0 +1,105 @@
+// Which backend a Linux ruler takes: the layer shell where the compositor
+// WAYLAND_DISPLAY names offers it, else the X server DISPLAY names, and one
+// line naming both when neither will do.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tests/sway/ruler_on_sway.h"
+#include "tests/window/driver/child_process.h"
+#include "tests/window/driver/wait.h"
+#include "tests/window/driver/window_lookup.h"
+#include "tests/window/driver/x_connection.h"
+#include "tests/window/driver/x_server.h"
+
+namespace ruler::sway_tests {
+namespace {
+
+// A headless weston, which offers no layer shell, in a runtime folder of its own.
+class Weston {
+public:
+    Weston() {
+        std::string folder = "/tmp/weston-choice-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a runtime folder");
+        folder_ = folder;
+        weston_ = std::make_unique<window_driver::ChildProcess>(
+            window_driver::LaunchOptions{{"weston", "--backend=headless-backend.so", "--no-config",
+                                          "--idle-time=0", "--socket=wayland-choice"},
+                                         {{"XDG_RUNTIME_DIR", folder},
+                                          {"DISPLAY", std::nullopt},
+                                          {"WAYLAND_DISPLAY", std::nullopt},
+                                          {"WAYLAND_SOCKET", std::nullopt}},
+                                         {},
+                                         {}});
+        if (!window_driver::wait_until([&] { return std::filesystem::exists(socket_path()); })) {
+            throw std::runtime_error("weston did not listen within 10 s: " +
+                                     weston_->error_output());
+        }
+    }
+    ~Weston() {
+        weston_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string socket_path() const { return folder_ + "/wayland-choice"; }
+
+private:
+    std::string folder_;
+    std::unique_ptr<window_driver::ChildProcess> weston_;
+};
+
+TEST(BackendChoice, ACompositorWithoutTheLayerShellLeavesTheRulerToX11) {
+    Weston weston;
+    window_driver::XServer server;
+    window_driver::XConnection x(server.display());
+    window_driver::ChildProcess ruler(
+        {{SPANBAR_EXECUTABLE},
+         {{"WAYLAND_DISPLAY", weston.socket_path()}, {"DISPLAY", server.display()}},
+         {},
+         {}});
+    EXPECT_TRUE(window_driver::wait_for_window_by_pid(x, ruler.pid()).has_value())
+        << ruler.error_output();
+}
+
+TEST(BackendChoice, ACompositorWithTheLayerShellTakesTheRulerBeforeX11) {
+    window_driver::XServer server;
+    RulerOnSway ruler{spanbar_program()};
+    // The ruler started without DISPLAY; this one has both.
+    window_driver::ChildProcess both({{SPANBAR_EXECUTABLE},
+                                      [&] {
+                                          auto environment = ruler.session.client_environment();
+                                          environment.emplace_back("DISPLAY", server.display());
+                                          return environment;
+                                      }(),
+                                      {},
+                                      {}});
+    ruler.process.send_signal(SIGTERM);
+    ASSERT_TRUE(ruler.process.wait_for_exit(window_driver::generous_timeout));
+    EXPECT_TRUE(ruler.shows_face()) << both.error_output();
+    window_driver::XConnection x(server.display());
+    EXPECT_FALSE(window_driver::find_window_by_pid(x, both.pid()).has_value());
+}
+
+TEST(BackendChoice, NeitherSaysWhyForBothInOneLineAndExitCodeOne) {
+    window_driver::ChildProcess ruler(
+        {{SPANBAR_EXECUTABLE},
+         {{"WAYLAND_DISPLAY", "/nonexistent/wayland-0"}, {"DISPLAY", std::nullopt}},
+         {},
+         {}});
+    const auto status = ruler.wait_for_exit(window_driver::generous_timeout);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->exited);
+    EXPECT_EQ(status->code, 1);
+    const std::string said = ruler.error_output();
+    EXPECT_NE(said.find("Wayland"), std::string::npos) << said;
+    EXPECT_NE(said.find("DISPLAY is not set"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+}  // namespace
+}  // namespace ruler::sway_tests

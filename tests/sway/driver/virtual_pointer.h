@@ -1,0 +1,45 @@
+// The compositor's own pointer, moved by a virtual pointer the test holds for
+// its whole run: a headless sway's seat has no pointer until one exists, and
+// input through it takes the path a user's does. Points are output
+// coordinates in logical pixels; every step has reached the compositor when
+// the call returns.
+#pragma once
+
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ruler/pixels.h"
+#include "tests/sway/driver/virtual_pointer_protocol.h"
+
+namespace sway_driver {
+
+class VirtualPointer {
+public:
+    // Throws when the compositor at `socket_path` offers no virtual pointers.
+    VirtualPointer(const std::string& socket_path, ruler::Size output);
+    ~VirtualPointer();
+    VirtualPointer(const VirtualPointer&) = delete;
+    VirtualPointer& operator=(const VirtualPointer&) = delete;
+
+    void move_to(ruler::Point at);
+    void press();    // left button
+    void release();  // left button
+    void click(ruler::Point at);
+    // Presses at `from`, glides to `to` in small steps and releases there.
+    void drag(ruler::Point from, ruler::Point to);
+
+private:
+    void button(bool down);
+    void send();
+
+    ruler::Size output_;
+    wl_display* display_;
+    wl_registry* registry_;
+    zwlr_virtual_pointer_manager_v1* manager_ = nullptr;
+    zwlr_virtual_pointer_v1* pointer_ = nullptr;
+    std::uint32_t time_ = 0;
+};
+
+}  // namespace sway_driver

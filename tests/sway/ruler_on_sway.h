@@ -1,0 +1,67 @@
+// One ruler program on a private headless sway, driven through the virtual
+// pointer and read back through screencopy, beside a mirror form in this
+// process that hears the same clicks and composes what the output must show.
+// A layer surface cannot be asked where it is: the test knows where the
+// ruler must stand and checks that the output shows its face exactly there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ruler/form/ruler_form.h"
+#include "tests/sway/driver/sway_session.h"
+#include "tests/sway/driver/virtual_pointer.h"
+#include "tests/window/driver/child_process.h"
+
+namespace ruler::sway_tests {
+
+struct Program {
+    const char* name;
+    std::string executable;
+    std::function<std::unique_ptr<TRulerForm>()> mirror;  // after its create handler
+};
+Program spanbar_program();
+Program dropbar_program();
+inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+inline std::string program_name(const ::testing::TestParamInfo<Program>& info) {
+    return info.param.name;
+}
+
+class RulerOnSway {
+public:
+    // Starts sway and the virtual pointer, then the program; throws when any
+    // of them does not come up.
+    explicit RulerOnSway(const Program& program, sway_driver::SwayOptions options = {});
+
+    // Where the core centres a window of the form's size on the output.
+    Point centred(const TForm& form) const;
+    Point on_output(Point client) const { return {at.x + client.x, at.y + client.y}; }
+    // Clicks a button of the ruler and of the mirror alike.
+    void click_button(RulerButton which);
+    // Waits until the output shows the mirror's face at `at`, each face pixel
+    // a block of the output's scale. The pointer leaves for a corner first.
+    ::testing::AssertionResult shows_face() { return shows_face_of(*mirror, at); }
+    // The same for another program's form, standing at `where`.
+    ::testing::AssertionResult shows_face_of(const TForm& form, Point where);
+    // Waits until the output shows only `colour` where the ruler stands.
+    ::testing::AssertionResult hidden_behind(Rgb colour);
+
+    sway_driver::SwaySession session;
+    sway_driver::VirtualPointer pointer;
+    std::unique_ptr<TRulerForm> mirror;
+    window_driver::ChildProcess process;
+    // Where the ruler must stand, kept by the test.
+    Point at;
+
+private:
+    // Waits until the output shows `expected` (device pixels) at `where`.
+    ::testing::AssertionResult output_shows(const Bitmap& expected, Point where);
+};
+
+// The ruler's own picture blown up: each pixel a scale x scale block.
+Bitmap scaled(const Bitmap& face, int scale);
+
+}  // namespace ruler::sway_tests
