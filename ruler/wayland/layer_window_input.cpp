@@ -37,7 +37,7 @@ void LayerWindow::left_button(bool pressed) {
     }
     // As on X11, a click on an inactive window activates it first.
     client_.activated();
-    if (client_.WMNCHitTest(pointer_) == HitArea::face) {
+    if (client_.hit_test(pointer_) == HitArea::face) {
         face_press_ = FacePress{position_};
         return;
     }
