@@ -10,6 +10,7 @@
 
 #include "ruler/executable_path.h"
 #include "ruler/x11/primary_monitor.h"
+#include "ruler/x11/standard_descriptors.h"
 #include "ruler/x11/x_errors.h"
 
 namespace ruler::x11 {
@@ -96,5 +97,7 @@ int X11Backend::run(NativeWindow& main_window) {
 }  // namespace ruler::x11
 
 std::unique_ptr<ruler::Backend> ruler::make_backend(int argc, char** argv) {
+    // Before the backend opens any descriptor of its own.
+    x11::fill_standard_descriptors();
     return std::make_unique<x11::X11Backend>(argc, argv);
 }
