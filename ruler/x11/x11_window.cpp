@@ -1,5 +1,7 @@
 #include "ruler/x11/x11_window.h"
 
+#include <X11/Xatom.h>
+
 #include <utility>
 
 #include "ruler/changed_area.h"
@@ -20,7 +22,8 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
     attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | ButtonPressMask |
-                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask;
+                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask |
+                            PropertyChangeMask;
     return XCreateWindow(
         display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
         static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,
@@ -91,6 +94,10 @@ void X11Window::show() {
     tracker_.requested(at, NextRequest(display_));
     XMoveResizeWindow(display_, window_, at.x, at.y, static_cast<unsigned>(size_.width),
                       static_cast<unsigned>(size_.height));
+    // Its report brings the server's time before the map's does: the time the
+    // first activation asks with.
+    XChangeProperty(display_, window_, atoms_.RULER_TIME_PROBE, XA_STRING, 8, PropModeAppend,
+                    nullptr, 0);
     XMapWindow(display_, window_);
     shown_ = true;
 }

@@ -86,6 +86,8 @@ private:
     Rect invalid_;
     PendingPuts pending_puts_;
     std::optional<FacePress> face_press_;
+    // The latest time the server reported.
+    Time server_time_ = CurrentTime;
     bool shown_ = false;
     bool mapped_ = false;
     bool focused_ = false;

@@ -1,4 +1,7 @@
 // What the X server tells the ruler window, translated for the window's client.
+#include <X11/Xatom.h>
+
+#include "ruler/x11/event_time.h"
 #include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x11_window.h"
@@ -8,6 +11,7 @@ namespace ruler::x11 {
 
 void X11Window::handle(const XEvent& event) {
     pending_puts_.done_up_to(event.xany.serial);
+    if (const Time time = time_of(event)) server_time_ = time;
     if (event.xany.window == DefaultRootWindow(display_)) {
         keep_above_ordinary_windows();
         return;
@@ -30,7 +34,7 @@ void X11Window::handle(const XEvent& event) {
             parent_ = event.xreparent.parent;
             break;
         case MapNotify:
-            if (!mapped_) request_focus(CurrentTime);
+            if (!mapped_) request_focus(server_time_);
             mapped_ = true;
             invalidate_all();
             break;
@@ -104,6 +108,10 @@ void X11Window::on_focus_out(const XFocusChangeEvent& event) {
 
 void X11Window::on_button_press(const XButtonEvent& event) {
     if (event.button != Button1) return;
+    // What a window manager weighs a later activation request against.
+    const long user_time = static_cast<long>(event.time);
+    XChangeProperty(display_, window_, atoms_.NET_WM_USER_TIME, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&user_time), 1);
     // A drag handed to the window manager ends without a release reaching us.
     face_press_.reset();
     // As on Windows, a click on an inactive window activates it first.
