@@ -2,7 +2,6 @@
 #include <X11/Xatom.h>
 
 #include "ruler/x11/event_time.h"
-#include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x11_window.h"
 #include "ruler/x11/x_errors.h"
@@ -12,10 +11,7 @@ namespace ruler::x11 {
 void X11Window::handle(const XEvent& event) {
     pending_puts_.done_up_to(event.xany.serial);
     if (const Time time = time_of(event)) server_time_ = time;
-    if (event.xany.window == DefaultRootWindow(display_)) {
-        keep_above_ordinary_windows();
-        return;
-    }
+    if (band_.heard(event)) return;
     switch (event.type) {
         case Expose:
             // A resize exposes the new strip just before the face sent for it
@@ -153,14 +149,14 @@ void X11Window::on_motion(const XMotionEvent& event) {
 // Without a window manager to keep it in the band above the others, the
 // window raises itself whenever another one covers part of it.
 void X11Window::on_visibility(const XVisibilityEvent& event) {
-    if (event.state != VisibilityUnobscured) keep_above_ordinary_windows();
+    if (event.state != VisibilityUnobscured) band_.recheck();
 }
 
 // Without a window manager the ruler keeps its own band, yielding only to
 // windows marked on top themselves, so that two such rulers never fight.
 void X11Window::keep_above_ordinary_windows() {
-    if (!on_top_ || window_manager_does(atoms_.NET_WM_STATE_ABOVE)) return;
-    if (covered_by_ordinary_window(display_, atoms_, window_)) XRaiseWindow(display_, window_);
+    const Window cover = band_.cover_if_due();
+    if (cover != None && !window_manager_does(atoms_.NET_WM_STATE_ABOVE)) band_.raise_over(cover);
 }
 
 // Some desktop tools destroy windows they do not own: the ruler then ends as
