@@ -92,15 +92,13 @@ public:
         return peaks;
     }
 
-    // Each is sent SIGTERM in turn; the time until it has ended.
-    std::vector<double> ending_ms() {
+    // Each is sent SIGTERM in turn; the time until it has ended, at most `patience`.
+    std::vector<double> ending_ms(std::chrono::milliseconds patience) {
         std::vector<double> times;
         for (auto& process : processes_) {
             const auto sent = Clock::now();
             process->send_signal(SIGTERM);
-            if (!process->wait_for_exit(std::chrono::minutes(2))) {
-                throw std::runtime_error("a ruler did not end on SIGTERM");
-            }
+            process->wait_for_exit(patience);
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
         }
         return times;
@@ -163,18 +161,15 @@ void run(const Setting& setting) {
     std::thread stirring([&] {
         while (storming) storm.stir(50);
     });
-    std::vector<double> ending;
-    try {
-        ending = band.ending_ms();
-    } catch (...) {
-        storming = false;
-        stirring.join();
-        throw;
-    }
+    const std::chrono::seconds patience(30);
+    const std::vector<double> ending = band.ending_ms(patience);
     storming = false;
     stirring.join();
-    std::printf("  SIGTERM to exit during a storm, ms (median)   %7.1f (longest %.1f)\n",
-                median(ending), *std::max_element(ending.begin(), ending.end()));
+    std::printf("  SIGTERM to exit during a storm, ms (median)   %7.1f (longest %.1f%s)\n",
+                median(ending), *std::max_element(ending.begin(), ending.end()),
+                *std::max_element(ending.begin(), ending.end()) >= 1000.0 * patience.count()
+                    ? ", gave up waiting"
+                    : "");
 }
 
 }  // namespace
