@@ -30,9 +30,13 @@ void X11Window::handle(const XEvent& event) {
             parent_ = event.xreparent.parent;
             break;
         case MapNotify:
-            if (!mapped_) request_focus(server_time_);
-            mapped_ = true;
-            invalidate_all();
+            if (!mapped_) {
+                mapped_ = true;
+                invalidate_all();
+                // The face leaves before the focus request's questions to the server.
+                paint_if_needed();
+                request_focus(server_time_);
+            }
             break;
         case UnmapNotify:
             mapped_ = false;
