@@ -1,6 +1,7 @@
 #include "ruler/pixels.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -20,10 +21,27 @@ Rect Rect::unite(Rect other) const {
             std::max(bottom, other.bottom)};
 }
 
+namespace {
+
+// Grey fills, white and black among them, are the most common: bytes all
+// alike go at memset's pace, which a start-up spends much of its time on.
+void fill_run(Rgb* first, std::size_t count, Rgb colour) {
+    static_assert(sizeof(Rgb) == 3);
+    if (colour.r == colour.g && colour.g == colour.b) {
+        std::memset(static_cast<void*>(first), colour.r, count * sizeof(Rgb));
+    } else {
+        std::fill(first, first + count, colour);
+    }
+}
+
+}  // namespace
+
 Bitmap::Bitmap(int width, int height, Rgb fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    if (fill != Rgb{}) fill_run(pixels_.data(), pixels_.size(), fill);
+}
 
 Rgb Bitmap::pixel(int x, int y) const {
     if (!bounds().contains({x, y})) {
@@ -44,8 +62,8 @@ void Bitmap::set_pixel(int x, int y, Rgb colour) {
 void Bitmap::fill(Rect area, Rgb colour) {
     const Rect r = area.intersect(bounds());
     for (int y = r.top; y < r.bottom; ++y) {
-        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        std::fill(row + r.left, row + r.right, colour);
+        fill_run(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + r.left,
+                 static_cast<std::size_t>(r.width()), colour);
     }
 }
 

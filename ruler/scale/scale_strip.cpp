@@ -15,12 +15,10 @@ int ScaleStrip::length() const {
 
 void ScaleStrip::paint(int position, int across_first, int across_last, Rgb colour) {
     const int along = position - first_;
-    for (int across = across_first; across <= across_last; ++across) {
-        if (direction_ == ScaleDirection::horizontal) {
-            picture_.set_pixel(along, across, colour);
-        } else {
-            picture_.set_pixel(across, along, colour);
-        }
+    if (direction_ == ScaleDirection::horizontal) {
+        picture_.fill({along, across_first, along + 1, across_last + 1}, colour);
+    } else {
+        picture_.fill({across_first, along, across_last + 1, along + 1}, colour);
     }
 }
 

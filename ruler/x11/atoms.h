@@ -21,6 +21,9 @@ struct Atoms {
     Atom NET_WM_STATE_ABOVE;
     Atom NET_WM_MOVERESIZE;
     Atom NET_ACTIVE_WINDOW;
+    Atom NET_WM_USER_TIME;
+    // Appended to with nothing, for the server's time in the report of it.
+    Atom RULER_TIME_PROBE;
 };
 
 }  // namespace ruler::x11

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
-#include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -22,10 +22,10 @@ ChannelMasks masks_of(const Visual* visual) {
 
 // A DirectColor visual shows what its colour map says: an even ramp per
 // channel makes a pixel value mean what it does under TrueColor.
-Colormap ramp_colormap(Display* display, const XVisualInfo& info) {
+Colormap ramp_colormap(Display* display, Visual* visual) {
     const Colormap colormap =
-        XCreateColormap(display, RootWindow(display, info.screen), info.visual, AllocAll);
-    std::vector<XColor> cells(static_cast<std::size_t>(info.colormap_size));
+        XCreateColormap(display, DefaultRootWindow(display), visual, AllocAll);
+    std::vector<XColor> cells(static_cast<std::size_t>(visual->map_entries));
     const auto ramp = [&](unsigned long mask, unsigned short XColor::*intensity, char flag) {
         const unsigned long top = mask >> std::countr_zero(mask);
         for (unsigned long level = 0; level <= top && level < cells.size(); ++level) {
@@ -35,38 +35,40 @@ Colormap ramp_colormap(Display* display, const XVisualInfo& info) {
             cell.flags = static_cast<char>(cell.flags | flag);
         }
     };
-    ramp(info.red_mask, &XColor::red, DoRed);
-    ramp(info.green_mask, &XColor::green, DoGreen);
-    ramp(info.blue_mask, &XColor::blue, DoBlue);
+    ramp(visual->red_mask, &XColor::red, DoRed);
+    ramp(visual->green_mask, &XColor::green, DoGreen);
+    ramp(visual->blue_mask, &XColor::blue, DoBlue);
     XStoreColors(display, colormap, cells.data(), static_cast<int>(cells.size()));
     return colormap;
 }
 
 }  // namespace
 
+// Read from the screen's own list: XGetVisualInfo matches every visual
+// against every other and costs a ruler's start a sixth of its instructions.
 TrueColorVisual find_true_color_visual(Display* display) {
     const int screen = DefaultScreen(display);
-    XVisualInfo wanted{};
-    wanted.screen = screen;
-    int count = 0;
-    const std::unique_ptr<XVisualInfo, decltype(&XFree)> infos(
-        XGetVisualInfo(display, VisualScreenMask, &wanted, &count), XFree);
+    const Screen* described = ScreenOfDisplay(display, screen);
+    std::vector<TrueColorVisual> visuals;
     std::vector<VisualOffer> offers;
-    for (int i = 0; i < count; ++i) {
-        const XVisualInfo& info = infos.get()[i];
-        offers.push_back({info.c_class, info.depth, masks_of(info.visual),
-                          info.visual == DefaultVisual(display, screen)});
+    for (const Depth& depth : std::span(described->depths, described->ndepths)) {
+        for (Visual& visual : std::span(depth.visuals, depth.nvisuals)) {
+            visuals.push_back({&visual, depth.depth, None});
+            offers.push_back({visual.c_class, depth.depth, masks_of(&visual),
+                              &visual == DefaultVisual(display, screen)});
+        }
     }
     const auto chosen = choose_visual(offers);
     if (!chosen) throw std::runtime_error("the X screen offers no TrueColor or DirectColor visual");
-    const XVisualInfo& info = infos.get()[*chosen];
-    Colormap colormap = DefaultColormap(display, screen);
-    if (info.c_class == DirectColor) {
-        colormap = ramp_colormap(display, info);
-    } else if (info.visual != DefaultVisual(display, screen)) {
-        colormap = XCreateColormap(display, RootWindow(display, screen), info.visual, AllocNone);
+    TrueColorVisual found = visuals[*chosen];
+    found.colormap = DefaultColormap(display, screen);
+    if (found.visual->c_class == DirectColor) {
+        found.colormap = ramp_colormap(display, found.visual);
+    } else if (found.visual != DefaultVisual(display, screen)) {
+        found.colormap =
+            XCreateColormap(display, RootWindow(display, screen), found.visual, AllocNone);
     }
-    return {info.visual, info.depth, colormap};
+    return found;
 }
 
 FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window window)

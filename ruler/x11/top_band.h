@@ -1,22 +1,46 @@
-// Staying on top without a window manager: the rulers raise themselves, and
-// mark themselves so that two on-top rulers never keep raising each other.
+// Staying on top without a window manager: the ruler raises itself over the
+// ordinary windows that cover it, and marks itself so that two on-top rulers
+// never keep raising each other. However many stacking changes arrive, the
+// band is looked at once after they have all been read, with one question to
+// the server: the stacking order.
 #pragma once
 
 #include <X11/Xlib.h>
 
 #include "ruler/x11/atoms.h"
+#include "ruler/x11/known_windows.h"
 
 namespace ruler::x11 {
 
-// Marks `window` as on top (or not) in its _NET_WM_STATE, as a window manager would.
-void mark_on_top(Display* display, const Atoms& atoms, Window window, bool on_top);
+class TopBand {
+public:
+    // `window`: the ruler's, a direct child of the root.
+    TopBand(Display* display, const Atoms& atoms, Window window);
 
-// Whether a viewable window that is not itself marked on top lies over part of
-// `window`, a direct child of the root.
-bool covered_by_ordinary_window(Display* display, const Atoms& atoms, Window window);
+    // Marks the window on top (or not) in its _NET_WM_STATE, as a window
+    // manager would, and starts (or stops) hearing how the others stack.
+    void set_on_top(bool on_top);
+    bool on_top() const { return windows_.kept(); }
 
-// Raises `window`, a direct child of the root, over every ordinary window that
-// covers part of it, staying below windows marked on top.
-void raise_above_ordinary_windows(Display* display, const Atoms& atoms, Window window);
+    // Takes an event about another window; false when it is none of the band's.
+    bool heard(const XEvent& event);
+    // Something may have come over the window.
+    void recheck() { due_ = true; }
+
+    // The highest viewable window over part of ours that is not marked on
+    // top, if a change since the last look may have brought one; else None.
+    Window cover_if_due();
+    // The same, looked for now.
+    Window highest_ordinary_cover();
+    // Puts the window right above `cover`.
+    void raise_over(Window cover);
+
+private:
+    Display* display_;
+    const Atoms& atoms_;
+    Window window_;
+    KnownWindows windows_;
+    bool due_ = false;
+};
 
 }  // namespace ruler::x11

@@ -57,15 +57,19 @@ int X11Backend::run(NativeWindow& main_window) {
     pollfd sources[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
     unsigned long sent_before = 0;
     while (!window.closed()) {
-        // All that has arrived is handled before anything is painted, and what
-        // the handling and the paint ask of the server leaves in one write.
-        while (!window.closed() && XEventsQueued(display_, QueuedAlready) > 0) {
+        // All that has arrived is handled before anything is looked at or
+        // painted, and what the handling and the paint ask of the server
+        // leaves in one write. What arrives meanwhile waits for the next
+        // round, so that a busy connection never keeps the loop from a signal.
+        for (int queued = XEventsQueued(display_, QueuedAfterReading);
+             queued > 0 && !window.closed(); --queued) {
             XEvent event;
             XNextEvent(display_, &event);
             forget_expected_errors_before(event.xany.serial);
             window.handle(event);
         }
         if (window.closed()) break;
+        window.keep_above_ordinary_windows();
         window.paint_if_needed();
         // Xlib's flush also reads what has arrived, replies' stragglers
         // included; with nothing asked since the last one there are none.
@@ -73,12 +77,12 @@ int X11Backend::run(NativeWindow& main_window) {
             XFlush(display_);
             sent_before = NextRequest(display_);
         }
-        if (XEventsQueued(display_, QueuedAlready) > 0) continue;
-        if (poll(sources, 2, -1) < 0 && errno != EINTR) {
+        // However busy the connection, a signal is heard at each wake.
+        const int wait = XEventsQueued(display_, QueuedAlready) > 0 ? 0 : -1;
+        if (poll(sources, 2, wait) < 0 && errno != EINTR) {
             throw std::runtime_error(std::string("waiting for events failed: ") +
                                      std::strerror(errno));
         }
-        if (sources[0].revents) XEventsQueued(display_, QueuedAfterReading);
         if ((sources[1].revents & POLLIN) && signals_.take()) client_->close_requested();
     }
     return 0;

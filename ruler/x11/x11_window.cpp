@@ -1,11 +1,12 @@
 #include "ruler/x11/x11_window.h"
 
+#include <X11/Xatom.h>
+
 #include <utility>
 
 #include "ruler/changed_area.h"
 #include "ruler/executable_path.h"
 #include "ruler/posix/sibling_launcher.h"
-#include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x_errors.h"
 
@@ -20,7 +21,8 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
     attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | ButtonPressMask |
-                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask;
+                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask |
+                            PropertyChangeMask;
     return XCreateWindow(
         display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
         static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,
@@ -39,6 +41,7 @@ X11Window::X11Window(Display* display, const Atoms& atoms, const TrueColorVisual
       window_(create_top_level(display, visual, client.client_size())),
       parent_(DefaultRootWindow(display)),
       painter_(display, visual, window_),
+      band_(display, atoms, window_),
       size_(client.client_size()) {
     set_window_properties(display_, atoms_, window_, identity);
     set_size_hints(display_, window_, bounds());
@@ -67,18 +70,13 @@ void X11Window::resize(Size size) {
 }
 
 void X11Window::set_stay_on_top(bool on_top) {
-    on_top_ = on_top;
     if (window_manager_does(atoms_.NET_WM_STATE_ABOVE)) {
         // Remove 0, add 1; the last item says a program asks, not a pager.
         const long above = static_cast<long>(atoms_.NET_WM_STATE_ABOVE);
         send_to_window_manager(display_, window_, atoms_.NET_WM_STATE,
                                {on_top ? 1 : 0, above, 0, 1, 0});
     } else {
-        // Restacking among the other windows is heard on the root.
-        mark_on_top(display_, atoms_, window_, on_top);
-        XSelectInput(display_, DefaultRootWindow(display_),
-                     on_top ? SubstructureNotifyMask : NoEventMask);
-        if (on_top) XRaiseWindow(display_, window_);
+        band_.set_on_top(on_top);
     }
 }
 
@@ -91,6 +89,10 @@ void X11Window::show() {
     tracker_.requested(at, NextRequest(display_));
     XMoveResizeWindow(display_, window_, at.x, at.y, static_cast<unsigned>(size_.width),
                       static_cast<unsigned>(size_.height));
+    // Its report brings the server's time before the map's does: the time the
+    // first activation asks with.
+    XChangeProperty(display_, window_, atoms_.RULER_TIME_PROBE, XA_STRING, 8, PropModeAppend,
+                    nullptr, 0);
     XMapWindow(display_, window_);
     shown_ = true;
 }
@@ -133,7 +135,8 @@ void X11Window::request_focus(Time time) {
         return;
     }
     // As on Windows, the window the user turns to also comes forward in its band.
-    raise_above_ordinary_windows(display_, atoms_, window_);
+    const Window cover = band_.highest_ordinary_cover();
+    if (cover != None) band_.raise_over(cover);
     XErrorTrap trap(display_);
     XSetInputFocus(display_, window_, RevertToParent, time);
 }

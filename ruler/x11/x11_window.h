@@ -13,6 +13,7 @@
 #include "ruler/x11/face_painter.h"
 #include "ruler/x11/pending_puts.h"
 #include "ruler/x11/position_tracker.h"
+#include "ruler/x11/top_band.h"
 #include "ruler/x11/window_properties.h"
 
 namespace ruler::x11 {
@@ -35,7 +36,9 @@ public:
 
     // One event of this window's, from the main loop.
     void handle(const XEvent& event);
-    // Once after each batch of events: the face as the client composes it now.
+    // Once after each batch of events: back over what came over an on-top
+    // window, then the face as the client composes it now.
+    void keep_above_ordinary_windows();
     void paint_if_needed();
     bool closed() const { return closed_; }
 
@@ -56,7 +59,6 @@ private:
     void on_motion(const XMotionEvent& event);
     void on_visibility(const XVisibilityEvent& event);
     void on_destroyed(const XDestroyWindowEvent& event);
-    void keep_above_ordinary_windows();
     void on_client_message(const XClientMessageEvent& event);
 
     // `pointer`: where the first motion took it, in root coordinates.
@@ -76,6 +78,7 @@ private:
     Window parent_;
     FacePainter painter_;
     PositionTracker tracker_;
+    TopBand band_;
     Size size_;
     // What the window shows, as far as the server kept it.
     Bitmap shown_face_;
@@ -86,10 +89,11 @@ private:
     Rect invalid_;
     PendingPuts pending_puts_;
     std::optional<FacePress> face_press_;
+    // The latest time the server reported.
+    Time server_time_ = CurrentTime;
     bool shown_ = false;
     bool mapped_ = false;
     bool focused_ = false;
-    bool on_top_ = false;
     bool closed_ = false;
     bool destroyed_ = false;  // by another client
 };

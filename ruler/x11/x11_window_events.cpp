@@ -1,5 +1,7 @@
 // What the X server tells the ruler window, translated for the window's client.
-#include "ruler/x11/top_band.h"
+#include <X11/Xatom.h>
+
+#include "ruler/x11/event_time.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x11_window.h"
 #include "ruler/x11/x_errors.h"
@@ -8,10 +10,8 @@ namespace ruler::x11 {
 
 void X11Window::handle(const XEvent& event) {
     pending_puts_.done_up_to(event.xany.serial);
-    if (event.xany.window == DefaultRootWindow(display_)) {
-        keep_above_ordinary_windows();
-        return;
-    }
+    if (const Time time = time_of(event)) server_time_ = time;
+    if (band_.heard(event)) return;
     switch (event.type) {
         case Expose:
             // A resize exposes the new strip just before the face sent for it
@@ -30,9 +30,13 @@ void X11Window::handle(const XEvent& event) {
             parent_ = event.xreparent.parent;
             break;
         case MapNotify:
-            if (!mapped_) request_focus(CurrentTime);
-            mapped_ = true;
-            invalidate_all();
+            if (!mapped_) {
+                mapped_ = true;
+                invalidate_all();
+                // The face leaves before the focus request's questions to the server.
+                paint_if_needed();
+                request_focus(server_time_);
+            }
             break;
         case UnmapNotify:
             mapped_ = false;
@@ -104,6 +108,10 @@ void X11Window::on_focus_out(const XFocusChangeEvent& event) {
 
 void X11Window::on_button_press(const XButtonEvent& event) {
     if (event.button != Button1) return;
+    // What a window manager weighs a later activation request against.
+    const long user_time = static_cast<long>(event.time);
+    XChangeProperty(display_, window_, atoms_.NET_WM_USER_TIME, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&user_time), 1);
     // A drag handed to the window manager ends without a release reaching us.
     face_press_.reset();
     // As on Windows, a click on an inactive window activates it first.
@@ -145,14 +153,14 @@ void X11Window::on_motion(const XMotionEvent& event) {
 // Without a window manager to keep it in the band above the others, the
 // window raises itself whenever another one covers part of it.
 void X11Window::on_visibility(const XVisibilityEvent& event) {
-    if (event.state != VisibilityUnobscured) keep_above_ordinary_windows();
+    if (event.state != VisibilityUnobscured) band_.recheck();
 }
 
 // Without a window manager the ruler keeps its own band, yielding only to
 // windows marked on top themselves, so that two such rulers never fight.
 void X11Window::keep_above_ordinary_windows() {
-    if (!on_top_ || window_manager_does(atoms_.NET_WM_STATE_ABOVE)) return;
-    if (covered_by_ordinary_window(display_, atoms_, window_)) XRaiseWindow(display_, window_);
+    const Window cover = band_.cover_if_due();
+    if (cover != None && !window_manager_does(atoms_.NET_WM_STATE_ABOVE)) band_.raise_over(cover);
 }
 
 // Some desktop tools destroy windows they do not own: the ruler then ends as

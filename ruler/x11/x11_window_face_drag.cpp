@@ -62,7 +62,7 @@ void X11Window::start_face_drag(Point pointer) {
     if (to != tracker_.position()) move_to(to);
     face_press_->mover = FacePress::Mover::window_manager;
     // The manager cannot grab the pointer while our press still holds it.
-    XUngrabPointer(display_, CurrentTime);
+    XUngrabPointer(display_, server_time_);
     constexpr long move = 8;
     constexpr long from_program = 1;
     send_to_window_manager(display_, window_, atoms_.NET_WM_MOVERESIZE,
