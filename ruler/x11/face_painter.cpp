@@ -14,12 +14,6 @@
 namespace ruler::x11 {
 namespace {
 
-ChannelMasks masks_of(const Visual* visual) {
-    return {static_cast<std::uint32_t>(visual->red_mask),
-            static_cast<std::uint32_t>(visual->green_mask),
-            static_cast<std::uint32_t>(visual->blue_mask)};
-}
-
 // A DirectColor visual shows what its colour map says: an even ramp per
 // channel makes a pixel value mean what it does under TrueColor.
 Colormap ramp_colormap(Display* display, const XVisualInfo& info) {
@@ -44,6 +38,12 @@ Colormap ramp_colormap(Display* display, const XVisualInfo& info) {
 
 }  // namespace
 
+ChannelMasks channel_masks(const Visual* visual) {
+    return {static_cast<std::uint32_t>(visual->red_mask),
+            static_cast<std::uint32_t>(visual->green_mask),
+            static_cast<std::uint32_t>(visual->blue_mask)};
+}
+
 TrueColorVisual find_true_color_visual(Display* display) {
     const int screen = DefaultScreen(display);
     XVisualInfo wanted{};
@@ -54,7 +54,7 @@ TrueColorVisual find_true_color_visual(Display* display) {
     std::vector<VisualOffer> offers;
     for (int i = 0; i < count; ++i) {
         const XVisualInfo& info = infos.get()[i];
-        offers.push_back({info.c_class, info.depth, masks_of(info.visual),
+        offers.push_back({info.c_class, info.depth, channel_masks(info.visual),
                           info.visual == DefaultVisual(display, screen)});
     }
     const auto chosen = choose_visual(offers);
@@ -75,7 +75,7 @@ FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window
       depth_(visual.depth),
       window_(window),
       gc_(XCreateGC(display, window, 0, nullptr)),
-      pixel_values_(masks_of(visual.visual)) {}
+      pixel_values_(channel_masks(visual.visual)) {}
 
 FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 

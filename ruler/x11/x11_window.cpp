@@ -14,8 +14,10 @@ namespace {
 
 Window create_top_level(Display* display, const TrueColorVisual& visual, Size size) {
     XSetWindowAttributes attributes{};
-    // No background: the server never clears the face before it is painted.
-    attributes.background_pixmap = None;
+    // What the server shows of the window before the face reaches it: a new
+    // strip, a part another client cleared, a size a window manager forced.
+    attributes.background_pixel =
+        PixelValues(channel_masks(visual.visual))(fixed_system_colors.face);
     attributes.border_pixel = 0;
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
@@ -24,7 +26,7 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     return XCreateWindow(
         display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
         static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,
-        CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask, &attributes);
+        CWBackPixel | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask, &attributes);
 }
 
 }  // namespace
