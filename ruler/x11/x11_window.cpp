@@ -4,6 +4,7 @@
 
 #include "ruler/changed_area.h"
 #include "ruler/executable_path.h"
+#include "ruler/x11/self_management.h"
 #include "ruler/x11/sibling_launcher.h"
 #include "ruler/x11/top_band.h"
 #include "ruler/x11/window_manager.h"
@@ -88,6 +89,8 @@ void X11Window::set_stay_on_top(bool on_top) {
 // so that a window manager keeps it where the program centred it.
 void X11Window::show() {
     const Point at = tracker_.position();
+    self_managed_ = window_manager_cannot_keep_ruler(display_, atoms_);
+    if (self_managed_) manage_itself(display_, window_);
     tracker_.forget_requests();
     set_size_hints(display_, window_, bounds());
     tracker_.requested(at, NextRequest(display_));
@@ -124,7 +127,7 @@ void X11Window::paint_if_needed() {
 }
 
 bool X11Window::window_manager_does(Atom feature) const {
-    return window_manager_supports(display_, atoms_, feature);
+    return !self_managed_ && window_manager_supports(display_, atoms_, feature);
 }
 
 void X11Window::request_focus(Time time) {

@@ -92,6 +92,8 @@ private:
     bool on_top_ = false;
     bool closed_ = false;
     bool destroyed_ = false;  // by another client
+    // Out of the window manager's hands, as without one: see self_management.h.
+    bool self_managed_ = false;
 };
 
 }  // namespace ruler::x11
