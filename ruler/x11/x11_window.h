@@ -46,6 +46,11 @@ private:
         Point pointer_start;  // root coordinates
         Point window_start;
         Mover mover = Mover::nobody_yet;
+        // Where the pointer and the window were when the manager took over,
+        // and where the pointer was once it held the pointer.
+        Point pointer_handed_over{};
+        Point window_handed_over{};
+        std::optional<Point> pointer_at_manager_grab{};
     };
 
     void on_configure(const XConfigureEvent& event);
@@ -62,6 +67,8 @@ private:
     // `pointer`: where the first motion took it, in root coordinates.
     void start_face_drag(Point pointer);
     void end_face_drag(Point pointer);
+    void on_manager_grab();
+    void on_manager_move_over();
     Point dragged_position(Point pointer) const;
     void request_focus(Time time);
     bool window_manager_does(Atom feature) const;

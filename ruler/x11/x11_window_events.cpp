@@ -89,11 +89,15 @@ void X11Window::on_configure(const XConfigureEvent& event) {
 // notices concern windows below the pointer, not this one.
 void X11Window::on_focus_in(const XFocusChangeEvent& event) {
     if (event.detail == NotifyPointer) return;
+    // A window manager holds the keyboard while it moves the window.
+    if (event.mode == NotifyUngrab) on_manager_move_over();
     focused_ = true;
     client_.activated();
 }
 
 void X11Window::on_focus_out(const XFocusChangeEvent& event) {
+    // A window manager holds the keyboard while it moves the window.
+    if (event.mode == NotifyGrab) on_manager_grab();
     if (event.mode == NotifyGrab || event.detail == NotifyPointer ||
         event.detail == NotifyInferior) {
         return;
