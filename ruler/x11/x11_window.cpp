@@ -61,12 +61,16 @@ void X11Window::resize(Size size) {
     size_ = size;
     // The window manager holds a resize to the size hints: they go first.
     set_size_hints(display_, window_, bounds());
-    if (shown_) {
-        // A window manager answers it like a move.
-        tracker_.requested(tracker_.position(), NextRequest(display_));
-        XResizeWindow(display_, window_, static_cast<unsigned>(size.width),
-                      static_cast<unsigned>(size.height));
-    }
+    size_asked_again_ = {};
+    if (shown_) request_size();
+}
+
+void X11Window::request_size() {
+    // A window manager answers it like a move.
+    tracker_.requested(tracker_.position(), NextRequest(display_));
+    size_request_ = NextRequest(display_);
+    XResizeWindow(display_, window_, static_cast<unsigned>(size_.width),
+                  static_cast<unsigned>(size_.height));
 }
 
 void X11Window::set_stay_on_top(bool on_top) {
@@ -94,6 +98,7 @@ void X11Window::show() {
     tracker_.forget_requests();
     set_size_hints(display_, window_, bounds());
     tracker_.requested(at, NextRequest(display_));
+    size_request_ = NextRequest(display_);
     XMoveResizeWindow(display_, window_, at.x, at.y, static_cast<unsigned>(size_.width),
                       static_cast<unsigned>(size_.height));
     XMapWindow(display_, window_);

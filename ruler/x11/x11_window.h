@@ -54,6 +54,8 @@ private:
     };
 
     void on_configure(const XConfigureEvent& event);
+    void keep_own_size(const XConfigureEvent& event);
+    void request_size();
     void on_focus_in(const XFocusChangeEvent& event);
     void on_focus_out(const XFocusChangeEvent& event);
     void on_button_press(const XButtonEvent& event);
@@ -84,6 +86,10 @@ private:
     FacePainter painter_;
     PositionTracker tracker_;
     Size size_;
+    // The request that last set the window's size, and the size last asked
+    // for again when a window manager held the window at another.
+    unsigned long size_request_ = 0;
+    Size size_asked_again_;
     // What the window shows, as far as the server kept it.
     Bitmap shown_face_;
     // The canvas the next face is painted on, kept to spare an allocation per

@@ -70,6 +70,7 @@ void X11Window::handle(const XEvent& event) {
 // is relative to the parent, which after reparenting is the manager's frame.
 void X11Window::on_configure(const XConfigureEvent& event) {
     if (event.window != window_) return;
+    keep_own_size(event);
     Point at{event.x, event.y};
     const Window root = DefaultRootWindow(display_);
     using Source = PositionTracker::Source;
@@ -83,6 +84,18 @@ void X11Window::on_configure(const XConfigureEvent& event) {
         }
     }
     tracker_.reported(at, event.serial, source);
+}
+
+// A window manager may hold the window at another size than its own (i3
+// keeps a floating window at least 75 x 50): it is asked once more for the
+// window's size. Meanwhile the face is painted at its own size, and the rest
+// of the window shows the background, which is the face colour.
+void X11Window::keep_own_size(const XConfigureEvent& event) {
+    const Size held{event.width, event.height};
+    // Older notices may still tell of a size asked for before the last one.
+    if (held == size_ || event.serial < size_request_ || size_asked_again_ == size_) return;
+    size_asked_again_ = size_;
+    request_size();
 }
 
 // Grabs move the focus only for their duration; the pointer's own focus
