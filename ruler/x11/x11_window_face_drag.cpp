@@ -124,15 +124,17 @@ void X11Window::on_manager_grab() {
     if (!queued(display_, window_, keyboard_ungrab)) face_press_->pointer_at_manager_grab = pointer;
 }
 
-// Had the manager moved the window at all, it would have seen the pointer
-// after its grab. Where the window is is asked of the server, since the
-// manager's word on its last move may still be on the way.
+// The window still where it was handed over, and the pointer where it was at
+// the grab: the manager saw no motion of its own. Where the window is is asked
+// of the server, since the manager's word on its last move may still be on
+// the way.
 void X11Window::on_manager_move_over() {
     if (!face_press_ || face_press_->mover != FacePress::Mover::window_manager) return;
     const std::optional<Point> held_at = face_press_->pointer_at_manager_grab;
     const bool stopped_short =
         held_at && *held_at != face_press_->pointer_handed_over &&
-        window_position(display_, window_) == face_press_->window_handed_over;
+        window_position(display_, window_) == face_press_->window_handed_over &&
+        pointer_state(display_).at == *held_at;
     const Point to = dragged_position(held_at.value_or(Point{}));
     face_press_.reset();
     if (stopped_short) move_to(to);
