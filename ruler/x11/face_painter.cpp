@@ -14,12 +14,6 @@
 namespace ruler::x11 {
 namespace {
 
-ChannelMasks masks_of(const Visual* visual) {
-    return {static_cast<std::uint32_t>(visual->red_mask),
-            static_cast<std::uint32_t>(visual->green_mask),
-            static_cast<std::uint32_t>(visual->blue_mask)};
-}
-
 // A DirectColor visual shows what its colour map says: an even ramp per
 // channel makes a pixel value mean what it does under TrueColor.
 Colormap ramp_colormap(Display* display, Visual* visual) {
@@ -44,6 +38,12 @@ Colormap ramp_colormap(Display* display, Visual* visual) {
 
 }  // namespace
 
+ChannelMasks channel_masks(const Visual* visual) {
+    return {static_cast<std::uint32_t>(visual->red_mask),
+            static_cast<std::uint32_t>(visual->green_mask),
+            static_cast<std::uint32_t>(visual->blue_mask)};
+}
+
 // Read from the screen's own list: XGetVisualInfo matches every visual
 // against every other and costs a ruler's start a sixth of its instructions.
 TrueColorVisual find_true_color_visual(Display* display) {
@@ -54,7 +54,7 @@ TrueColorVisual find_true_color_visual(Display* display) {
     for (const Depth& depth : std::span(described->depths, described->ndepths)) {
         for (Visual& visual : std::span(depth.visuals, depth.nvisuals)) {
             visuals.push_back({&visual, depth.depth, None});
-            offers.push_back({visual.c_class, depth.depth, masks_of(&visual),
+            offers.push_back({visual.c_class, depth.depth, channel_masks(&visual),
                               &visual == DefaultVisual(display, screen)});
         }
     }
@@ -77,7 +77,7 @@ FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window
       depth_(visual.depth),
       window_(window),
       gc_(XCreateGC(display, window, 0, nullptr)),
-      pixel_values_(masks_of(visual.visual)) {}
+      pixel_values_(channel_masks(visual.visual)) {}
 
 FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 

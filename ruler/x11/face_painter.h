@@ -22,6 +22,8 @@ struct TrueColorVisual {
 // Throws when the screen has none.
 TrueColorVisual find_true_color_visual(Display* display);
 
+ChannelMasks channel_masks(const Visual* visual);
+
 class FacePainter {
 public:
     FacePainter(Display* display, const TrueColorVisual& visual, Window window);

@@ -31,20 +31,20 @@ std::vector<Item> read_list(Display* display, Window window, Atom property, Atom
     return items;
 }
 
-// The check window of EWMH: set on the root and on itself while its manager lives.
-bool window_manager_alive(Display* display, const Atoms& atoms) {
-    const Window root = DefaultRootWindow(display);
-    const auto on_root = read_list<Window>(display, root, atoms.NET_SUPPORTING_WM_CHECK, XA_WINDOW);
-    if (on_root.empty()) return false;
-    const auto on_itself =
-        read_list<Window>(display, on_root[0], atoms.NET_SUPPORTING_WM_CHECK, XA_WINDOW);
-    return !on_itself.empty() && on_itself[0] == on_root[0];
-}
-
 }  // namespace
 
+// The check window of EWMH: set on the root and on itself while its manager lives.
+Window live_window_manager(Display* display, const Atoms& atoms) {
+    const Window root = DefaultRootWindow(display);
+    const auto on_root = read_list<Window>(display, root, atoms.NET_SUPPORTING_WM_CHECK, XA_WINDOW);
+    if (on_root.empty()) return None;
+    const auto on_itself =
+        read_list<Window>(display, on_root[0], atoms.NET_SUPPORTING_WM_CHECK, XA_WINDOW);
+    return !on_itself.empty() && on_itself[0] == on_root[0] ? on_root[0] : None;
+}
+
 bool window_manager_supports(Display* display, const Atoms& atoms, Atom feature) {
-    if (!window_manager_alive(display, atoms)) return false;
+    if (live_window_manager(display, atoms) == None) return false;
     const auto supported =
         read_list<Atom>(display, DefaultRootWindow(display), atoms.NET_SUPPORTED, XA_ATOM);
     return std::find(supported.begin(), supported.end(), feature) != supported.end();

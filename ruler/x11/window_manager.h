@@ -10,6 +10,9 @@
 
 namespace ruler::x11 {
 
+// The check window of a live window manager, which carries its name; None if none runs.
+Window live_window_manager(Display* display, const Atoms& atoms);
+
 // Whether a live window manager lists `feature` in _NET_SUPPORTED.
 bool window_manager_supports(Display* display, const Atoms& atoms, Atom feature);
 

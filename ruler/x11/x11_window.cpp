@@ -7,6 +7,7 @@
 #include "ruler/changed_area.h"
 #include "ruler/executable_path.h"
 #include "ruler/posix/sibling_launcher.h"
+#include "ruler/x11/self_management.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x_errors.h"
 
@@ -15,8 +16,10 @@ namespace {
 
 Window create_top_level(Display* display, const TrueColorVisual& visual, Size size) {
     XSetWindowAttributes attributes{};
-    // No background: the server never clears the face before it is painted.
-    attributes.background_pixmap = None;
+    // What the server shows of the window before the face reaches it: a new
+    // strip, a part another client cleared, a size a window manager forced.
+    attributes.background_pixel =
+        PixelValues(channel_masks(visual.visual))(fixed_system_colors.face);
     attributes.border_pixel = 0;
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
@@ -26,7 +29,7 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     return XCreateWindow(
         display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
         static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,
-        CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask, &attributes);
+        CWBackPixel | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask, &attributes);
 }
 
 }  // namespace
@@ -61,12 +64,16 @@ void X11Window::resize(Size size) {
     size_ = size;
     // The window manager holds a resize to the size hints: they go first.
     set_size_hints(display_, window_, bounds());
-    if (shown_) {
-        // A window manager answers it like a move.
-        tracker_.requested(tracker_.position(), NextRequest(display_));
-        XResizeWindow(display_, window_, static_cast<unsigned>(size.width),
-                      static_cast<unsigned>(size.height));
-    }
+    size_asked_again_ = {};
+    if (shown_) request_size();
+}
+
+void X11Window::request_size() {
+    // A window manager answers it like a move.
+    tracker_.requested(tracker_.position(), NextRequest(display_));
+    size_request_ = NextRequest(display_);
+    XResizeWindow(display_, window_, static_cast<unsigned>(size_.width),
+                  static_cast<unsigned>(size_.height));
 }
 
 void X11Window::set_stay_on_top(bool on_top) {
@@ -84,9 +91,12 @@ void X11Window::set_stay_on_top(bool on_top) {
 // so that a window manager keeps it where the program centred it.
 void X11Window::show() {
     const Point at = tracker_.position();
+    self_managed_ = window_manager_cannot_keep_ruler(display_, atoms_);
+    if (self_managed_) manage_itself(display_, window_);
     tracker_.forget_requests();
     set_size_hints(display_, window_, bounds());
     tracker_.requested(at, NextRequest(display_));
+    size_request_ = NextRequest(display_);
     XMoveResizeWindow(display_, window_, at.x, at.y, static_cast<unsigned>(size_.width),
                       static_cast<unsigned>(size_.height));
     // Its report brings the server's time before the map's does: the time the
@@ -124,7 +134,7 @@ void X11Window::paint_if_needed() {
 }
 
 bool X11Window::window_manager_does(Atom feature) const {
-    return window_manager_supports(display_, atoms_, feature);
+    return !self_managed_ && window_manager_supports(display_, atoms_, feature);
 }
 
 void X11Window::request_focus(Time time) {

@@ -49,9 +49,16 @@ private:
         Point pointer_start;  // root coordinates
         Point window_start;
         Mover mover = Mover::nobody_yet;
+        // Where the pointer and the window were when the manager took over,
+        // and where the pointer was once it held the pointer.
+        Point pointer_handed_over{};
+        Point window_handed_over{};
+        std::optional<Point> pointer_at_manager_grab{};
     };
 
     void on_configure(const XConfigureEvent& event);
+    void keep_own_size(const XConfigureEvent& event);
+    void request_size();
     void on_focus_in(const XFocusChangeEvent& event);
     void on_focus_out(const XFocusChangeEvent& event);
     void on_button_press(const XButtonEvent& event);
@@ -64,6 +71,8 @@ private:
     // `pointer`: where the first motion took it, in root coordinates.
     void start_face_drag(Point pointer);
     void end_face_drag(Point pointer);
+    void on_manager_grab();
+    void on_manager_move_over();
     Point dragged_position(Point pointer) const;
     void request_focus(Time time);
     bool window_manager_does(Atom feature) const;
@@ -80,6 +89,10 @@ private:
     PositionTracker tracker_;
     TopBand band_;
     Size size_;
+    // The request that last set the window's size, and the size last asked
+    // for again when a window manager held the window at another.
+    unsigned long size_request_ = 0;
+    Size size_asked_again_;
     // What the window shows, as far as the server kept it.
     Bitmap shown_face_;
     // The canvas the next face is painted on, kept to spare an allocation per
@@ -96,6 +109,8 @@ private:
     bool focused_ = false;
     bool closed_ = false;
     bool destroyed_ = false;  // by another client
+    // Out of the window manager's hands, as without one: see self_management.h.
+    bool self_managed_ = false;
 };
 
 }  // namespace ruler::x11

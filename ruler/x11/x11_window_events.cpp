@@ -74,6 +74,7 @@ void X11Window::handle(const XEvent& event) {
 // is relative to the parent, which after reparenting is the manager's frame.
 void X11Window::on_configure(const XConfigureEvent& event) {
     if (event.window != window_) return;
+    keep_own_size(event);
     Point at{event.x, event.y};
     const Window root = DefaultRootWindow(display_);
     using Source = PositionTracker::Source;
@@ -89,15 +90,31 @@ void X11Window::on_configure(const XConfigureEvent& event) {
     tracker_.reported(at, event.serial, source);
 }
 
+// A window manager may hold the window at another size than its own (i3
+// keeps a floating window at least 75 x 50): it is asked once more for the
+// window's size. Meanwhile the face is painted at its own size, and the rest
+// of the window shows the background, which is the face colour.
+void X11Window::keep_own_size(const XConfigureEvent& event) {
+    const Size held{event.width, event.height};
+    // Older notices may still tell of a size asked for before the last one.
+    if (held == size_ || event.serial < size_request_ || size_asked_again_ == size_) return;
+    size_asked_again_ = size_;
+    request_size();
+}
+
 // Grabs move the focus only for their duration; the pointer's own focus
 // notices concern windows below the pointer, not this one.
 void X11Window::on_focus_in(const XFocusChangeEvent& event) {
     if (event.detail == NotifyPointer) return;
+    // A window manager holds the keyboard while it moves the window.
+    if (event.mode == NotifyUngrab) on_manager_move_over();
     focused_ = true;
     client_.activated();
 }
 
 void X11Window::on_focus_out(const XFocusChangeEvent& event) {
+    // A window manager holds the keyboard while it moves the window.
+    if (event.mode == NotifyGrab) on_manager_grab();
     if (event.mode == NotifyGrab || event.detail == NotifyPointer ||
         event.detail == NotifyInferior) {
         return;

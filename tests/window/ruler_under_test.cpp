@@ -66,7 +66,7 @@ void RulerUnderTest::double_click_button(TRulerForm& mirror, RulerButton which) 
 }
 
 void expect_layout_steps(RulerUnderTest& ruler, TRulerForm& mirror,
-                         std::initializer_list<LayoutStep> steps) {
+                         const std::vector<LayoutStep>& steps) {
     ASSERT_TRUE(ruler.shows(mirror));
     const Point start = ruler.position();
     for (const LayoutStep& step : steps) {

@@ -8,8 +8,8 @@
 
 #include <chrono>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ruler/form/ruler_form.h"
 #include "ruler/system_colors.h"
@@ -71,6 +71,6 @@ struct LayoutStep {
 // Clicks each switch in turn: after each, the window has the step's size with
 // its left and top kept, and shows the mirror's composed face.
 void expect_layout_steps(RulerUnderTest& ruler, TRulerForm& mirror,
-                         std::initializer_list<LayoutStep> steps);
+                         const std::vector<LayoutStep>& steps);
 
 }  // namespace ruler::window_tests

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -41,7 +42,7 @@ XServer::XServer(XServerOptions options) {
         return;
     }
     start_xvfb(options);
-    if (options.window_manager) start_window_manager();
+    if (options.window_manager) start_window_manager(options.manager);
 }
 
 void XServer::start_xvfb(const XServerOptions& options) {
@@ -85,13 +86,19 @@ void XServer::kill_server() {
     }
 }
 
-void XServer::start_window_manager() {
+void XServer::start_window_manager(WindowManager manager) {
     LaunchOptions launch;
     launch.argv = {"openbox", "--sm-disable"};
     launch.environment = {{"DISPLAY", display_}};
+    if (manager == WindowManager::i3) {
+        std::string folder = "/tmp/window-driver-i3-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for i3");
+        runtime_directory_ = folder;
+        launch = i3_launch(display_, folder);
+    }
     window_manager_ = std::make_unique<ChildProcess>(launch);
-    // Announcing itself is not yet managing: openbox may drop a window mapped
-    // during its start. Ready is when it has framed a window of ours.
+    // Announcing itself is not yet managing: a manager may drop a window mapped
+    // during its start. Ready is when it has taken a window of ours.
     XConnection x(display_);
     const Window probe = XCreateSimpleWindow(x.get(), x.root(), 0, 0, 1, 1, 0, 0, 0);
     int attempts = 0;
@@ -108,7 +115,7 @@ void XServer::start_window_manager() {
     XDestroyWindow(x.get(), probe);
     XSync(x.get(), False);
     if (!managing) {
-        throw std::runtime_error("openbox did not take over " + display_ + ": " +
+        throw std::runtime_error(launch.argv[0] + " did not take over " + display_ + ": " +
                                  window_manager_->error_output());
     }
 }

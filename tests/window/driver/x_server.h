@@ -13,6 +13,9 @@
 
 namespace window_driver {
 
+// How to start i3 on `display`, its configuration written into `folder`.
+LaunchOptions i3_launch(const std::string& display, const std::string& folder);
+
 enum class ServerKind {
     xvfb,
     // weston without a screen, serving X through Xwayland; it manages the
@@ -20,9 +23,17 @@ enum class ServerKind {
     wayland,
 };
 
+// The window managers a test may run on Xvfb.
+enum class WindowManager {
+    openbox,
+    // i3 with the defaults that decide how it holds a window; see i3_window_manager.cpp.
+    i3,
+};
+
 struct XServerOptions {
     ruler::Size screen{1024, 768};
-    bool window_manager = false;  // openbox, on Xvfb
+    bool window_manager = false;  // on Xvfb
+    WindowManager manager = WindowManager::openbox;
     int depth = 24;
     std::vector<std::string> extra_arguments{};  // Xvfb's, after the first screen's
     ServerKind kind = ServerKind::xvfb;
@@ -43,9 +54,9 @@ public:
 private:
     void start_xvfb(const XServerOptions& options);
     void start_wayland(const XServerOptions& options);
-    void start_window_manager();
+    void start_window_manager(WindowManager manager);
 
-    std::string runtime_directory_;  // the Wayland session's
+    std::string runtime_directory_;  // the Wayland session's or i3's
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> window_manager_;
     std::string display_;

@@ -1,0 +1,18 @@
+// Window managers that cannot keep a ruler at its own size and place: under
+// them the ruler is a window no manager holds, and places, stacks, focuses
+// and drags itself as it does without a window manager.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "ruler/x11/atoms.h"
+
+namespace ruler::x11 {
+
+// Whether the window manager running now is one of those.
+bool window_manager_cannot_keep_ruler(Display* display, const Atoms& atoms);
+
+// Takes `window`, not yet mapped, out of any window manager's hands.
+void manage_itself(Display* display, Window window);
+
+}  // namespace ruler::x11
