@@ -218,6 +218,10 @@ const std::vector<const WineDriver*>& wine_drivers() {
     static const WineDriver drivers[] = {
         WineDriver({"Wine64WithWindowManager", true, WINE64, WINDOWS_BUILD}),
         WineDriver({"Wine64WithoutWindowManager", false, WINE64, WINDOWS_BUILD}),
+#ifdef WINE32
+        WineDriver({"Wine32WithWindowManager", true, WINE32, WINDOWS_32BIT_PROGRAMS}),
+        WineDriver({"Wine32WithoutWindowManager", false, WINE32, WINDOWS_32BIT_PROGRAMS}),
+#endif
     };
     static const std::vector<const WineDriver*> all = [] {
         std::vector<const WineDriver*> pointers;

@@ -81,8 +81,9 @@ private:
 
 inline void PrintTo(const WineDriver& driver, std::ostream* out) { *out << driver.name(); }
 
-// The 64-bit programs of the Windows build, with openbox and without a window
-// manager.
+// The 64-bit programs of the Windows build and, where the test program has
+// them, the 32-bit programs unpacked from the release zip, each with openbox
+// and without a window manager.
 const std::vector<const WineDriver*>& wine_drivers();
 inline std::string driver_name(const ::testing::TestParamInfo<const WineDriver*>& param_info) {
     return param_info.param->name();
