@@ -69,8 +69,6 @@ public:
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
 
-    const X11Setup& setup() const { return setup_; }
-
 private:
     X11Setup setup_;
 };
