@@ -19,8 +19,12 @@ TEST_P(StayOnTop, KeepsTheRulerAboveOtherWindowsOnlyWhileOn) {
     const Rect start = ruler->bounds();
     const Rgb other_colour{200, 30, 90};
     const Rect over{start.left - 20, start.top - 20, start.right + 20, start.bottom + 20};
+    int round = 0;
     for (const bool on : {true, false, true}) {
-        SCOPED_TRACE(on ? "switched on" : "switched off");
+        SCOPED_TRACE(std::string(on ? "switched on" : "switched off") + " in round " +
+                     std::to_string(++round));
+        // The last round's window may still hide the button: the click must find it.
+        ASSERT_TRUE(ruler->shows(*mirror)) << "the ruler does not show again";
         ruler->click_button(*mirror, RulerButton::stay_on_top);
         std::map<std::string, bool> views;
         EXPECT_TRUE(window_driver::wait_until(
@@ -37,7 +41,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveOtherWindowsOnlyWhileOn) {
         EXPECT_EQ(ruler->bounds(), start);
         EXPECT_TRUE(ruler->shows(*mirror));
         if (!driver().can(Ability::other_windows)) continue;
-        // Closed again at the end of the round: the next click must find the ruler.
+        // Closed again at the end of the round.
         const auto other = ruler->open_other_window(over, other_colour);
         other->bring_to_front();
         if (on) {
