@@ -15,20 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/driver/child_process.h"
-#include "tests/window/driver/pointer.h"
 #include "tests/window/driver/wait.h"
-#include "tests/window/driver/window_lookup.h"
-#include "tests/window/driver/x_server.h"
-#include "tests/window/ruler_on_screen.h"
-#include "tests/window/ruler_on_server.h"
+#include "tests/window/window_test_support.h"
+#include "tests/window/x11_driver.h"
 
 namespace ruler::window_tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-const Program programs[] = {spanbar_program(), dropbar_program()};
 
 // The window sizes of the program's four layout rows.
 std::vector<Size> layout_sizes(const Program& program) {
@@ -46,11 +40,11 @@ unsigned long env_number(const char* name, unsigned long otherwise) {
 // nothing that could cover it.
 class LoneCopy {
 public:
-    explicit LoneCopy(const Program& program) {
+    LoneCopy(const X11Driver& driver, const Program& program) {
         std::string pattern = (fs::temp_directory_path() / "ruler-random-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         folder_ = pattern;
-        fs::copy_file(program.executable, folder_ / program.name);
+        fs::copy_file(driver.executable(program), folder_ / program.name);
     }
     ~LoneCopy() { fs::remove_all(folder_); }
     std::string executable(const Program& program) const { return (folder_ / program.name); }
@@ -61,13 +55,11 @@ private:
 
 class RandomRun {
 public:
-    RandomRun(const Program& program, bool window_manager, unsigned long seed)
-        : program_(program),
+    RandomRun(const X11Driver& driver, const Program& program, unsigned long seed)
+        : driver_(driver),
+          program_(program),
           rows_(layout_sizes(program)),
-          copy_(program),
-          server_({test_screen, window_manager}),
-          x_(server_.display()),
-          pointer_(x_),
+          copy_(driver, program),
           random_(seed) {
         start();
     }
@@ -83,17 +75,15 @@ public:
         if (choice < 72) return drag(true);
         if (choice < 82) return press_button_and_leave();
         if (choice < 92) return click_face();
-        pointer_.move_to({pick(0, test_screen.width - 1), pick(0, test_screen.height - 1)});
+        ruler_->move_to({pick(0, test_screen.width - 1), pick(0, test_screen.height - 1)});
         return lives_in_a_row();
     }
 
 private:
+    // Each start brings its own server up: a quit ends the session.
     void start() {
-        process_ = std::make_unique<window_driver::ChildProcess>(window_driver::LaunchOptions{
-            {copy_.executable(program_)}, {{"DISPLAY", server_.display()}}, {}, {}});
-        const auto found = window_driver::wait_for_window_by_pid(x_, process_->pid());
-        if (!found) throw std::runtime_error("no window: " + process_->error_output());
-        window_ = *found;
+        ruler_.reset();
+        ruler_ = driver_.start_x11({program_, {}, {}, copy_.executable(program_)});
         mirror_ = program_.mirror();
     }
 
@@ -103,11 +93,8 @@ private:
     }
     RulerButton random_button() { return static_cast<RulerButton>(pick(1, 9)); }
 
-    Rect bounds() const { return window_driver::window_bounds(x_, window_); }
-    Point on_screen(Point client) const {
-        const Rect now = bounds();
-        return {now.left + client.x, now.top + client.y};
-    }
+    Rect bounds() const { return ruler_->bounds(); }
+    Point on_screen(Point client) const { return ruler_->on_screen(client); }
 
     // Where the window stands once nothing moves it any more.
     Point settled() const {
@@ -123,8 +110,8 @@ private:
     }
 
     bool lives_in_a_row() {
-        if (process_->wait_for_exit(std::chrono::milliseconds(0))) {
-            ADD_FAILURE() << program_.name << " ended: " << process_->error_output();
+        if (!ruler_->running()) {
+            ADD_FAILURE() << program_.name << " ended: " << ruler_->error_output();
             return false;
         }
         const Rect now = bounds();
@@ -167,18 +154,18 @@ private:
 
     bool click(RulerButton which) {
         const Point before = settled();
-        pointer_.click(on_screen(centre_of(mirror_->button(which))));
+        ruler_->click(on_screen(centre_of(mirror_->button(which))));
         return clicked(which, 1, before);
     }
 
     bool double_click(RulerButton which) {
         const Point before = settled();
-        pointer_.double_click(on_screen(centre_of(mirror_->button(which))));
+        ruler_->double_click(on_screen(centre_of(mirror_->button(which))));
         return clicked(which, 2, before);
     }
 
     bool restarted() {
-        const auto status = process_->wait_for_exit(window_driver::generous_timeout);
+        const auto status = ruler_->wait_for_exit();
         if (!status || !status->exited || status->code != 0) {
             ADD_FAILURE() << "quit did not end " << program_.name << " with exit code 0";
             return false;
@@ -209,12 +196,12 @@ private:
         const Point from = on_screen(face_point());
         const Point to{from.x + target.x - before.x, from.y + target.y - before.y};
         if (one_motion) {
-            pointer_.move_to(from);
-            pointer_.press();
-            pointer_.move_to(to);
-            pointer_.release();
+            ruler_->move_to(from);
+            ruler_->press();
+            ruler_->move_to(to);
+            ruler_->release();
         } else {
-            pointer_.drag(from, to);
+            ruler_->drag(from, to);
         }
         const auto there = window_stands_at([this] { return bounds(); }, target);
         if (!there) {
@@ -228,10 +215,10 @@ private:
     bool press_button_and_leave() {
         const RulerButton which = random_button();
         const Point before = settled();
-        pointer_.move_to(on_screen(centre_of(mirror_->button(which))));
-        pointer_.press();
-        pointer_.move_to(on_screen(face_point()));
-        pointer_.release();
+        ruler_->move_to(on_screen(centre_of(mirror_->button(which))));
+        ruler_->press();
+        ruler_->move_to(on_screen(face_point()));
+        ruler_->release();
         // A later click shows it was handled; here only what it must not do.
         if (!lives_in_a_row()) return false;
         const auto stays =
@@ -241,42 +228,42 @@ private:
     }
 
     bool click_face() {
-        pointer_.click(on_screen(face_point()));
+        ruler_->click(on_screen(face_point()));
         return lives_in_a_row();
     }
 
+    const X11Driver& driver_;
     const Program& program_;
     const std::vector<Size> rows_;
     LoneCopy copy_;
-    window_driver::XServer server_;
-    window_driver::XConnection x_;
-    window_driver::Pointer pointer_;
     std::mt19937 random_;
-    std::unique_ptr<window_driver::ChildProcess> process_;
-    Window window_ = None;
+    std::unique_ptr<X11Ruler> ruler_;
     std::unique_ptr<TRulerForm> mirror_;
 };
 
-class RandomInput : public ::testing::TestWithParam<std::tuple<Program, bool>> {};
+class RandomInput : public ::testing::TestWithParam<std::tuple<const Program*, const X11Driver*>> {
+};
 
 TEST_P(RandomInput, KeepsTheRulerAliveInALayoutRowAndNudgesExact) {
-    const auto& [program, window_manager] = GetParam();
+    const auto& [program, driver] = GetParam();
     const unsigned long seed = env_number("RULER_RANDOM_SEED", std::random_device{}());
     const unsigned long steps = env_number("RULER_RANDOM_STEPS", 250);
     SCOPED_TRACE("RULER_RANDOM_SEED=" + std::to_string(seed));
-    RandomRun run(program, window_manager, seed);
+    RandomRun run(*driver, *program, seed);
     for (unsigned long i = 0; i < steps; ++i) {
         ASSERT_TRUE(run.step()) << "at step " << i;
     }
 }
 
-std::string run_name(const ::testing::TestParamInfo<std::tuple<Program, bool>>& param_info) {
-    const auto& [program, window_manager] = param_info.param;
-    return program.name + window_manager_name({window_manager, param_info.index});
+std::string run_name(
+    const ::testing::TestParamInfo<std::tuple<const Program*, const X11Driver*>>& param_info) {
+    const auto& [program, driver] = param_info.param;
+    return program->name + driver->name().substr(3);
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, RandomInput,
-                         ::testing::Combine(::testing::ValuesIn(programs),
+                         ::testing::Combine(::testing::Values(&spanbar_program(),
+                                                              &dropbar_program()),
                                             with_and_without_window_manager()),
                          run_name);
 

@@ -1,31 +1,50 @@
 #include "tests/window/ruler_under_test.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "tests/window/driver/window_lookup.h"
+#include "dropbar/form1.h"
+#include "spanbar/form1.h"
+#include "tests/window/driver/screen_capture.h"
+#include "tests/window/driver/wait.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::window_tests {
+namespace {
 
-Window RulerUnderTest::window_of(const window_driver::XConnection& x,
-                                 window_driver::ChildProcess& process) {
-    const auto found = window_driver::wait_for_window_by_pid(x, process.pid());
-    if (found) return *found;
-    const auto ended = process.wait_for_exit(std::chrono::milliseconds(0));
-    throw std::runtime_error("the ruler showed no window within 10 s" +
-                             std::string(ended ? " and ended" : "") +
-                             "; it said: " + process.error_output());
+template <typename Form>
+std::unique_ptr<TRulerForm> created() {
+    return std::make_unique<Mirror<Form>>();
 }
 
-RulerUnderTest::RulerUnderTest(window_driver::XServerOptions screen, const Launch& launch,
-                               std::chrono::milliseconds patience)
-    : server(screen),
-      x(server.display()),
-      pointer(x),
-      process(launch(server.display())),
-      patience_(patience),
-      screen_(screen.screen) {}
+}  // namespace
+
+const Program& spanbar_program() {
+    static const Program program{"Spanbar", created<spanbar::TForm1>};
+    return program;
+}
+
+const Program& dropbar_program() {
+    static const Program program{"Dropbar", created<dropbar::TForm1>};
+    return program;
+}
+
+const Program& sibling_of(const Program& program) {
+    return &program == &spanbar_program() ? dropbar_program() : spanbar_program();
+}
+
+void RulerUnderTest::click(Point at) {
+    move_to(at);
+    press();
+    release();
+}
+
+void RulerUnderTest::double_click(Point at) {
+    click(at);
+    click(at);
+}
+
+std::string RulerUnderTest::face_difference(const Bitmap& seen, const Bitmap& face) const {
+    if (seen == face) return {};
+    return window_driver::first_difference(seen, face);
+}
 
 Point RulerUnderTest::position() const {
     const Rect now = bounds();
@@ -38,19 +57,28 @@ Point RulerUnderTest::on_screen(Point client) const {
 }
 
 void RulerUnderTest::click_button(TRulerForm& mirror, RulerButton which) {
-    pointer.click(on_screen(centre_of(mirror.button(which))));
+    click(on_screen(centre_of(mirror.button(which))));
     mirror_click(mirror, which);
 }
 
 void RulerUnderTest::double_click_button(TRulerForm& mirror, RulerButton which) {
-    pointer.double_click(on_screen(centre_of(mirror.button(which))));
+    double_click(on_screen(centre_of(mirror.button(which))));
     mirror_click(mirror, which);
     mirror_click(mirror, which);
 }
 
 ::testing::AssertionResult RulerUnderTest::shows(const TForm& mirror) const {
-    return screen_shows(
-        x, [this] { return bounds(); }, mirror.compose(colors), patience_);
+    const Bitmap face = mirror.compose(colors());
+    std::string difference;
+    const bool same = window_driver::wait_until(
+        [&] {
+            difference = face_difference(face_shown(), face);
+            return difference.empty();
+        },
+        patience_);
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the screen does not show the composed face: " << difference;
 }
 
 ::testing::AssertionResult RulerUnderTest::stands_at(Point at) const {
@@ -58,11 +86,19 @@ void RulerUnderTest::double_click_button(TRulerForm& mirror, RulerButton which) 
 }
 
 ::testing::AssertionResult RulerUnderTest::stands_centred() const {
-    if (window_driver::wait_until([this] { return bool(centred_on(screen_, bounds())); },
-                                  patience_)) {
-        return ::testing::AssertionSuccess();
-    }
-    return centred_on(screen_, bounds());
+    const Rect area = centring_area();
+    Rect seen;
+    const bool centred = window_driver::wait_until(
+        [&] {
+            seen = bounds();
+            return !seen.empty() && seen == centred_in(area, {seen.width(), seen.height()});
+        },
+        patience_);
+    if (centred) return ::testing::AssertionSuccess();
+    const Rect wanted = centred_in(area, {seen.width(), seen.height()});
+    return ::testing::AssertionFailure()
+           << "the window stands at (" << seen.left << "," << seen.top << "), not centred at ("
+           << wanted.left << "," << wanted.top << ")";
 }
 
 void expect_layout_steps(RulerUnderTest& ruler, TRulerForm& mirror,

@@ -1,8 +1,7 @@
 #include "tests/window/window_test_support.h"
 
-#include <cstdlib>
-
 #include "tests/window/driver/screen_capture.h"
+#include "tests/window/driver/x_connection.h"
 
 namespace ruler::window_tests {
 
@@ -46,18 +45,10 @@ void mirror_click(TRulerForm& mirror, RulerButton which) {
                                          << "), not at (" << at.x << "," << at.y << ")";
 }
 
-::testing::AssertionResult centred_on(Size screen, Rect window) {
-    const int left = window.left, right = screen.width - window.right;
-    const int top = window.top, bottom = screen.height - window.bottom;
-    const bool centred = left >= 0 && right >= 0 && top >= 0 && bottom >= 0 &&
-                         std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1;
-    if (centred) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "margins left " << left << ", right " << right
-                                         << ", top " << top << ", bottom " << bottom;
-}
-
-std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info) {
-    return param_info.param ? "WithWindowManager" : "WithoutWindowManager";
+Rect centred_in(Rect area, Size size) {
+    return Rect::at(
+        {area.left + (area.width() - size.width) / 2, area.top + (area.height() - size.height) / 2},
+        size);
 }
 
 }  // namespace ruler::window_tests

@@ -1,8 +1,6 @@
-// What the window tests of the X11 programs and of the Windows programs under
-// Wine share: a mirror form in the test's own process that hears the same
-// clicks as the ruler under test, so that its composed face is what the screen
-// must show, the checks of what the screen shows, and the names of the two
-// window-manager variants.
+// What every window test shares: a mirror form in the test's own process that
+// hears the same clicks as the ruler under test, so that its composed face is
+// what the screen must show, and the checks of what an X screen shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +11,10 @@
 
 #include "ruler/form/ruler_form.h"
 #include "tests/window/driver/wait.h"
-#include "tests/window/driver/x_connection.h"
+
+namespace window_driver {
+class XConnection;
+}
 
 namespace ruler::window_tests {
 
@@ -39,14 +40,8 @@ using WindowBounds = std::function<Rect()>;
 ::testing::AssertionResult window_stands_at(
     const WindowBounds& bounds, Point at,
     std::chrono::milliseconds timeout = window_driver::generous_timeout);
-// Whether `window` lies whole on the screen with margins on opposite sides
-// that differ by a pixel at most.
-::testing::AssertionResult centred_on(Size screen, Rect window);
-
-// Test suites run with and without a window manager; this names the two.
-inline constexpr auto with_and_without_window_manager = [] {
-    return ::testing::Values(true, false);
-};
-std::string window_manager_name(const ::testing::TestParamInfo<bool>& param_info);
+// Where a window of `size` stands centred in `area`, the odd pixel to the
+// right and below.
+Rect centred_in(Rect area, Size size);
 
 }  // namespace ruler::window_tests

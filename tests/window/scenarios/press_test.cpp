@@ -1,0 +1,54 @@
+// A button press as a hand makes it: held down, the button looks pressed and
+// its command waits for the release; moved off before the release, it runs
+// nothing.
+#include <gtest/gtest.h>
+
+#include "tests/window/scenarios/scenario_rows.h"
+
+namespace ruler::window_tests {
+namespace {
+
+using ButtonPresses = Scenario;
+
+TEST_P(ButtonPresses, HeldDownLooksPressedAndRunsItsCommandOnRelease) {
+    ASSERT_TRUE(ruler->shows(*mirror));
+    const Point on_switch = centre_of(mirror->button(RulerButton::length));
+    const Bitmap up = mirror->compose(ruler->colors());
+    ruler->move_to(ruler->on_screen(on_switch));
+    ruler->press();
+    mirror->activated();
+    mirror->mouse_down(on_switch);
+    ASSERT_NE(mirror->compose(ruler->colors()), up);
+    EXPECT_TRUE(ruler->shows(*mirror)) << "held down";
+    ruler->release();
+    mirror->mouse_up(on_switch);
+    ASSERT_EQ(mirror->Width(), 745);
+    EXPECT_TRUE(ruler->shows(*mirror)) << "released";
+}
+
+TEST_P(ButtonPresses, MovedOffBeforeTheReleaseRunsNoCommand) {
+    ASSERT_TRUE(ruler->shows(*mirror));
+    const Point start = ruler->position();
+    const Size size{mirror->Width(), mirror->Height()};
+    const Point on_switch = centre_of(mirror->button(RulerButton::length));
+    // Well off the ruler, across its narrow side.
+    const Point off =
+        &program() == &spanbar_program() ? Point{on_switch.x, 200} : Point{200, on_switch.y};
+    ruler->move_to(ruler->on_screen(on_switch));
+    ruler->press();
+    ruler->move_to(ruler->on_screen(off));
+    ruler->release();
+    // Input is taken in order: once this nudge shows, the release was handled.
+    ruler->click_button(*mirror, RulerButton::nudge_right);
+    EXPECT_TRUE(ruler->stands_at({start.x + 1, start.y}));
+    EXPECT_EQ((Size{ruler->bounds().width(), ruler->bounds().height()}), size);
+    EXPECT_TRUE(ruler->shows(*mirror));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenario, ButtonPresses,
+                         ::testing::ValuesIn(rows({Ability::moves, Ability::clicks},
+                                                  {&spanbar_program()})),
+                         row_name);
+
+}  // namespace
+}  // namespace ruler::window_tests

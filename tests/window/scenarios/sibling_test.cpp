@@ -1,0 +1,71 @@
+// The sibling button starts the other ruler from the ruler's own folder,
+// never a file of that name in the folder it was started in, centred over it;
+// the ruler stays where it is.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "tests/window/driver/wait.h"
+#include "tests/window/scenarios/scenario_rows.h"
+
+namespace ruler::window_tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkingFolder {
+public:
+    WorkingFolder() {
+        std::string pattern = (fs::temp_directory_path() / "ruler-decoys-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~WorkingFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+class Sibling : public ::testing::TestWithParam<Row> {};
+
+TEST_P(Sibling, StartsTheOneBesideItNotOneInTheWorkingFolder) {
+    const Program& program = *GetParam().program;
+    const Program& sibling = sibling_of(program);
+    const Driver& driver = *GetParam().driver;
+    // A decoy of the sibling's name: the starting program itself, which would
+    // show its own shape under the sibling's name.
+    WorkingFolder decoys;
+    const fs::path own = driver.executable(program);
+    fs::copy_file(own, decoys.path() / (sibling.name + own.extension().string()));
+
+    const auto ruler = driver.start({program, decoys.path().string()});
+    const auto mirror = program.mirror();
+    const auto sibling_mirror = sibling.mirror();
+    ASSERT_TRUE(ruler->shows(*mirror));
+    const Rect before = ruler->bounds();
+
+    ruler->click_button(*mirror, RulerButton::sibling);
+    const Size size{sibling_mirror->Width(), sibling_mirror->Height()};
+    const Rect centred = centred_in(ruler->centring_area(), size);
+    std::optional<OtherRuler> seen;
+    EXPECT_TRUE(window_driver::wait_until(
+        [&] {
+            seen = ruler->other_ruler(sibling);
+            return seen && seen->bounds == centred;
+        },
+        ruler->patience()))
+        << "exactly one " << sibling.name << " ruler should stand centred";
+    ASSERT_TRUE(seen) << "there is not exactly one " << sibling.name << " ruler";
+    EXPECT_EQ(seen->bounds, centred);
+    EXPECT_EQ(ruler->bounds(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenario, Sibling,
+                         ::testing::ValuesIn(rows({Ability::clicks, Ability::sibling})), row_name);
+
+}  // namespace
+}  // namespace ruler::window_tests

@@ -1,0 +1,13 @@
+// The drivers the window scenarios run on in the X11 window tests.
+#include "tests/window/scenarios/scenario_rows.h"
+#include "tests/window/x11_driver.h"
+
+namespace ruler::window_tests {
+
+const std::vector<const Driver*>& scenario_drivers() {
+    static const std::vector<const Driver*> drivers{
+        &x11_with_window_manager(), &x11_without_window_manager(), &wayland_session()};
+    return drivers;
+}
+
+}  // namespace ruler::window_tests
