@@ -14,11 +14,16 @@
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/driver/x_server.h"
+#include "tests/window/x11_driver.h"
 
 namespace ruler::window_tests {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string spanbar_executable() {
+    return x11_without_window_manager().executable(spanbar_program());
+}
 
 std::string read_file(const fs::path& path) {
     std::ifstream file(path);
@@ -39,7 +44,7 @@ TEST(StandardDescriptors, TheSiblingGetsNoDescriptorTheRulerWasHandedBeyondTheSt
     const fs::path folder =
         fs::temp_directory_path() / ("ruler-fd-test-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    fs::copy_file(SPANBAR_EXECUTABLE, folder / "Spanbar", fs::copy_options::overwrite_existing);
+    fs::copy_file(spanbar_executable(), folder / "Spanbar", fs::copy_options::overwrite_existing);
     fs::copy_file(INHERITANCE_PROBE_EXECUTABLE, folder / "Dropbar",
                   fs::copy_options::overwrite_existing);
     const fs::path report = folder / "report";
@@ -91,7 +96,7 @@ TEST(StandardDescriptors, ClosedStandardDescriptorsAreOpenOnDevNull) {
         SCOPED_TRACE(c.redirections);
         window_driver::LaunchOptions options;
         options.argv = {"/bin/sh", "-c", std::string("exec \"$0\" ") + c.redirections,
-                        SPANBAR_EXECUTABLE};
+                        spanbar_executable()};
         options.environment = {{"DISPLAY", server.display()}};
         window_driver::ChildProcess ruler(options);
         // The shell's exec keeps the process.

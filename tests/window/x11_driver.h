@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ struct X11Setup {
     // rather than the screen: for screens of few bits, and for rootless
     // Xwayland, whose root holds no picture.
     bool reads_window_content = false;
+    // Runs on the server before the ruler starts, for a test's own window manager.
+    std::function<void(const window_driver::XConnection&)> prepare{};
 };
 
 class X11Ruler : public RulerOnXServer {
@@ -78,6 +81,8 @@ inline void PrintTo(const X11Driver& driver, std::ostream* out) { *out << driver
 // The X11 programs on Xvfb, with openbox and without a window manager.
 const X11Driver& x11_with_window_manager();
 const X11Driver& x11_without_window_manager();
+// The X11 programs on Xvfb under i3.
+const X11Driver& x11_under_i3();
 // The X11 programs in a Wayland session, through Xwayland under weston.
 const X11Driver& wayland_session();
 
