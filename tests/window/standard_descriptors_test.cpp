@@ -21,10 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string spanbar_executable() {
-    return x11_without_window_manager().executable(spanbar_program());
-}
-
 std::string read_file(const fs::path& path) {
     std::ifstream file(path);
     std::stringstream text;
@@ -44,7 +40,8 @@ TEST(StandardDescriptors, TheSiblingGetsNoDescriptorTheRulerWasHandedBeyondTheSt
     const fs::path folder =
         fs::temp_directory_path() / ("ruler-fd-test-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    fs::copy_file(spanbar_executable(), folder / "Spanbar", fs::copy_options::overwrite_existing);
+    fs::copy_file(x11_without_window_manager().executable(spanbar_program()), folder / "Spanbar",
+                  fs::copy_options::overwrite_existing);
     fs::copy_file(INHERITANCE_PROBE_EXECUTABLE, folder / "Dropbar",
                   fs::copy_options::overwrite_existing);
     const fs::path report = folder / "report";
@@ -53,9 +50,11 @@ TEST(StandardDescriptors, TheSiblingGetsNoDescriptorTheRulerWasHandedBeyondTheSt
     {
         window_driver::XServer server;
         window_driver::XConnection x(server.display());
-        window_driver::LaunchOptions options;
-        options.argv = {(folder / "Spanbar").string()};
-        options.environment = {{"DISPLAY", server.display()}, {"PROBE_REPORT", report.string()}};
+        window_driver::LaunchOptions options = x11_launch({spanbar_program(),
+                                                           {},
+                                                           {{"PROBE_REPORT", report.string()}},
+                                                           (folder / "Spanbar").string()},
+                                                          server.display());
         options.descriptors = {{extra, 7}};
         window_driver::ChildProcess ruler(options);
         const auto window = window_driver::wait_for_window_by_pid(x, ruler.pid());
@@ -94,10 +93,9 @@ TEST(StandardDescriptors, ClosedStandardDescriptorsAreOpenOnDevNull) {
     window_driver::XConnection x(server.display());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.redirections);
-        window_driver::LaunchOptions options;
+        window_driver::LaunchOptions options = x11_launch({spanbar_program()}, server.display());
         options.argv = {"/bin/sh", "-c", std::string("exec \"$0\" ") + c.redirections,
-                        spanbar_executable()};
-        options.environment = {{"DISPLAY", server.display()}};
+                        options.argv[0]};
         window_driver::ChildProcess ruler(options);
         // The shell's exec keeps the process.
         ASSERT_TRUE(window_driver::wait_for_window_by_pid(x, ruler.pid()))

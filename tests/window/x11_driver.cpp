@@ -17,7 +17,9 @@ std::string x11_executable(const Program& program) {
     return &program == &spanbar_program() ? SPANBAR_EXECUTABLE : DROPBAR_EXECUTABLE;
 }
 
-window_driver::LaunchOptions launch_options(const Launch& launch, const std::string& display) {
+}  // namespace
+
+window_driver::LaunchOptions x11_launch(const Launch& launch, const std::string& display) {
     window_driver::LaunchOptions options;
     options.argv = {launch.executable.empty() ? x11_executable(launch.program) : launch.executable};
     options.environment = launch.environment;
@@ -26,6 +28,8 @@ window_driver::LaunchOptions launch_options(const Launch& launch, const std::str
     options.working_directory = launch.working_directory;
     return options;
 }
+
+namespace {
 
 Rect centring_area_of(const X11Setup& setup) {
     if (setup.centred_on) return *setup.centred_on;
@@ -71,7 +75,7 @@ X11Ruler::X11Ruler(const X11Setup& setup, const Launch& launch)
           [&](const window_driver::XConnection& x, const std::string& display) {
               if (!setup.monitors.empty()) window_driver::define_monitors(x, setup.monitors);
               if (setup.prepare) setup.prepare(x);
-              return launch_options(launch, display);
+              return x11_launch(launch, display);
           },
           centring_area_of(setup), window_driver::generous_timeout),
       reads_window_content_(setup.reads_window_content) {

@@ -35,6 +35,10 @@ struct X11Setup {
     std::function<void(const window_driver::XConnection&)> prepare{};
 };
 
+// How the X11 driver starts `launch` on `display`: for a test that must start
+// it by hand, as with descriptors of its own.
+window_driver::LaunchOptions x11_launch(const Launch& launch, const std::string& display);
+
 class X11Ruler : public RulerOnXServer {
 public:
     // Throws when the server, the window manager or the ruler's window does not come up.
