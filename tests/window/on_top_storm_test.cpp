@@ -39,9 +39,8 @@ protected:
     window_driver::XServer server{window_driver::XServerOptions{test_screen}};
     window_driver::XConnection x{server.display()};
     // Side by side across the storm's area.
-    window_driver::ProgramsOnTop band{x11_without_window_manager().executable(dropbar_program()),
+    window_driver::ProgramsOnTop band{x11_launch({dropbar_program()}, server.display()),
                                       x,
-                                      server.display(),
                                       rulers,
                                       {40, 150},
                                       150,
