@@ -1,6 +1,6 @@
-// The X11 programs on a private X server: Xvfb with or without openbox, Xvfb
-// set up otherwise (another depth, several monitors or heads), or the
-// Xwayland of a Wayland session under weston.
+// The X11 programs on a private X server: Xvfb with openbox, with i3 or
+// without a window manager, Xvfb set up otherwise (another depth, several
+// monitors or heads), or the Xwayland of a Wayland session under weston.
 #pragma once
 
 #include <gtest/gtest.h>
