@@ -57,12 +57,21 @@ std::string load_average() {
     return one + " " + five + " " + fifteen;
 }
 
+// On the private server only, even when a Wayland desktop is reachable.
+window_driver::LaunchOptions launch_on(const std::string& program, const std::string& display) {
+    window_driver::LaunchOptions launch;
+    launch.argv = {program};
+    launch.environment = {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}};
+    return launch;
+}
+
 // Rulers side by side over the storm's area, each switched on top.
 class OnTopRulers {
 public:
     OnTopRulers(const std::string& program, const window_driver::XServer& server,
                 const window_driver::XConnection& x)
-        : band_(program, x, server.display(), rulers, {40, 150}, 150, stay_on_top_button()),
+        : band_(launch_on(program, server.display()), x, rulers, {40, 150}, 150,
+                stay_on_top_button()),
           processes_(band_.processes) {}
 
     std::chrono::nanoseconds cpu() const {

@@ -4,13 +4,11 @@
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
-#include "tests/window/driver/child_process.h"
-#include "tests/window/driver/pointer.h"
 #include "tests/window/driver/wait.h"
-#include "tests/window/driver/window_lookup.h"
-#include "tests/window/driver/x_server.h"
+#include "tests/window/x11_driver.h"
 
 namespace ruler::window_tests {
 namespace {
@@ -57,31 +55,29 @@ private:
 };
 
 TEST(ActivationTime, RequestsCarryTheServerTimeAndClicksTheirOwn) {
-    window_driver::XServer server;
-    window_driver::XConnection x(server.display());
-    ListeningManager manager(x);
-    window_driver::LaunchOptions options;
-    options.argv = {SPANBAR_EXECUTABLE};
-    options.environment = {{"DISPLAY", server.display()}};
-    window_driver::ChildProcess ruler(options);
-    const auto window = window_driver::wait_for_window_by_pid(x, ruler.pid());
-    ASSERT_TRUE(window) << "Spanbar showed no window";
+    // Made on the server before the ruler starts, so that it hears the first request.
+    std::unique_ptr<ListeningManager> manager;
+    X11Setup setup{"WithListeningManager"};
+    setup.prepare = [&](const window_driver::XConnection& x) {
+        manager = std::make_unique<ListeningManager>(x);
+    };
+    const auto ruler = X11Driver(setup).start_x11({spanbar_program()});
+    const Window window = ruler->window();
 
-    ASSERT_TRUE(window_driver::wait_until([&] { return !manager.requests_about(*window).empty(); }))
+    ASSERT_TRUE(window_driver::wait_until([&] { return !manager->requests_about(window).empty(); }))
         << "no activation request at the first showing";
-    const XClientMessageEvent first = manager.requests_about(*window).front();
+    const XClientMessageEvent first = manager->requests_about(window).front();
     EXPECT_EQ(first.data.l[0], 1) << "not from an application";
     EXPECT_NE(first.data.l[1], CurrentTime) << "the first showing's request has no time";
 
     // The manager gives no focus: a click on the face asks again.
-    const Rect bounds = window_driver::window_bounds(x, *window);
-    window_driver::Pointer(x).click({bounds.left + 60, bounds.top + 10});
+    ruler->click(ruler->on_screen({60, 10}));
     ASSERT_TRUE(window_driver::wait_until([&] {
-        return manager.requests_about(*window).size() >= 2;
+        return manager->requests_about(window).size() >= 2;
     })) << "no activation request for a click";
-    const XClientMessageEvent clicked = manager.requests_about(*window)[1];
+    const XClientMessageEvent clicked = manager->requests_about(window)[1];
     EXPECT_GE(static_cast<Time>(clicked.data.l[1]), static_cast<Time>(first.data.l[1]));
-    const auto user_time = x.list_property(*window, "_NET_WM_USER_TIME");
+    const auto user_time = ruler->x().list_property(window, "_NET_WM_USER_TIME");
     ASSERT_EQ(user_time.size(), 1u);
     EXPECT_EQ(user_time[0], static_cast<unsigned long>(clicked.data.l[1]));
 }

@@ -7,8 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "spanbar/form1.h"
-#include "tests/window/ruler_on_screen.h"
+#include "tests/window/x11_driver.h"
 
 namespace ruler::window_tests {
 namespace {
@@ -16,24 +15,24 @@ namespace {
 Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 
 TEST(FastDragWithWindowManager, EndsWhereThePointerWasReleasedEveryTime) {
-    RulerOnScreen ruler{{SPANBAR_EXECUTABLE, true}};
-    Mirror<spanbar::TForm1> mirror;
-    ASSERT_TRUE(ruler.shows(mirror));
+    const auto ruler = x11_with_window_manager().start({spanbar_program()});
+    const auto mirror = spanbar_program().mirror();
+    ASSERT_TRUE(ruler->shows(*mirror));
     // There and back, so that the ruler stays well on the screen.
     const Point strokes[] = {{37, 23}, {-37, -23}};
     for (int drag = 0; drag < 50; ++drag) {
         const Point stroke = strokes[drag % 2];
-        const Point start = ruler.position();
-        const Point from = ruler.on_screen({60, 10});
-        ruler.pointer.move_to(from);
-        ruler.pointer.press();
-        ruler.pointer.move_to(plus(from, {stroke.x / 3, stroke.y / 3}));
+        const Point start = ruler->position();
+        const Point from = ruler->on_screen({60, 10});
+        ruler->move_to(from);
+        ruler->press();
+        ruler->move_to(plus(from, {stroke.x / 3, stroke.y / 3}));
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ruler.pointer.move_to(plus(from, stroke));
-        ruler.pointer.release();
-        ASSERT_TRUE(ruler.stands_at(plus(start, stroke))) << "drag " << drag;
+        ruler->move_to(plus(from, stroke));
+        ruler->release();
+        ASSERT_TRUE(ruler->stands_at(plus(start, stroke))) << "drag " << drag;
     }
-    EXPECT_TRUE(ruler.shows(mirror));
+    EXPECT_TRUE(ruler->shows(*mirror));
 }
 
 }  // namespace

@@ -8,15 +8,13 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "ruler/system_colors.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
-#include "tests/window/ruler_on_server.h"
-#include "tests/window/window_test_support.h"
+#include "tests/window/x11_driver.h"
 
 namespace ruler::window_tests {
 namespace {
@@ -104,18 +102,18 @@ private:
     std::thread thread_;
 };
 
-class HeldSize : public ::testing::TestWithParam<Program> {};
+class HeldSize : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(HeldSize, TheRulerAsksAgainShowsTheFaceColourAroundItsFaceAndTakesItsSize) {
-    std::optional<RulerOnServer> server;
+    std::unique_ptr<X11Ruler> ruler;
     // Ends before the server does.
     std::unique_ptr<HoldingManager> manager;
-    server.emplace(GetParam(), window_driver::XServerOptions{},
-                   [&](const window_driver::XConnection& x) {
-                       manager = std::make_unique<HoldingManager>(DisplayString(x.get()));
-                   });
-    RulerOnServer& ruler = *server;
-    const auto mirror = GetParam().mirror();
+    X11Setup setup{"WithHoldingManager"};
+    setup.prepare = [&](const window_driver::XConnection& x) {
+        manager = std::make_unique<HoldingManager>(DisplayString(x.get()));
+    };
+    ruler = X11Driver(setup).start_x11({*GetParam()});
+    const auto mirror = GetParam()->mirror();
     const Size own{mirror->Width(), mirror->Height()};
     const Size held{std::max(own.width, manager_minimum.width),
                     std::max(own.height, manager_minimum.height)};
@@ -128,21 +126,21 @@ TEST_P(HeldSize, TheRulerAsksAgainShowsTheFaceColourAroundItsFaceAndTakesItsSize
     expected.blit(face, {}, face.bounds());
     Bitmap seen;
     EXPECT_TRUE(window_driver::wait_until([&] {
-        seen = window_driver::capture_window(ruler.x, ruler.window);
+        seen = window_driver::capture_window(ruler->x(), ruler->window());
         return seen == expected;
     })) << window_driver::first_difference(seen, expected);
 
     manager->grant();
     EXPECT_TRUE(window_driver::wait_until([&] {
-        const Rect now = ruler.bounds();
+        const Rect now = ruler->bounds();
         return now.width() == own.width && now.height() == own.height;
     }));
-    EXPECT_TRUE(ruler.shows(*mirror));
+    EXPECT_TRUE(ruler->shows(*mirror));
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, HeldSize, ::testing::Values(spanbar_program(), dropbar_program()),
-                         [](const ::testing::TestParamInfo<Program>& param_info) {
-                             return program_name(param_info.param);
+INSTANTIATE_TEST_SUITE_P(X11, HeldSize, ::testing::Values(&spanbar_program(), &dropbar_program()),
+                         [](const ::testing::TestParamInfo<const Program*>& param_info) {
+                             return std::string(param_info.param->name);
                          });
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "tests/window/driver/stacking_storm.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/x_server.h"
-#include "tests/window/ruler_on_screen.h"
+#include "tests/window/x11_driver.h"
 
 namespace ruler::window_tests {
 namespace {
@@ -39,8 +39,12 @@ protected:
     window_driver::XServer server{window_driver::XServerOptions{test_screen}};
     window_driver::XConnection x{server.display()};
     // Side by side across the storm's area.
-    window_driver::ProgramsOnTop band{DROPBAR_EXECUTABLE, x,   server.display(),    rulers,
-                                      {40, 150},          150, stay_on_top_button()};
+    window_driver::ProgramsOnTop band{x11_launch({dropbar_program()}, server.display()),
+                                      x,
+                                      rulers,
+                                      {40, 150},
+                                      150,
+                                      stay_on_top_button()};
     window_driver::StackingStorm storm{server.display(), {0, 100, 1280, 700}, 30};
 };
 

@@ -14,6 +14,7 @@
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/driver/x_server.h"
+#include "tests/window/x11_driver.h"
 
 namespace ruler::window_tests {
 namespace {
@@ -39,7 +40,8 @@ TEST(StandardDescriptors, TheSiblingGetsNoDescriptorTheRulerWasHandedBeyondTheSt
     const fs::path folder =
         fs::temp_directory_path() / ("ruler-fd-test-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    fs::copy_file(SPANBAR_EXECUTABLE, folder / "Spanbar", fs::copy_options::overwrite_existing);
+    fs::copy_file(x11_without_window_manager().executable(spanbar_program()), folder / "Spanbar",
+                  fs::copy_options::overwrite_existing);
     fs::copy_file(INHERITANCE_PROBE_EXECUTABLE, folder / "Dropbar",
                   fs::copy_options::overwrite_existing);
     const fs::path report = folder / "report";
@@ -48,9 +50,11 @@ TEST(StandardDescriptors, TheSiblingGetsNoDescriptorTheRulerWasHandedBeyondTheSt
     {
         window_driver::XServer server;
         window_driver::XConnection x(server.display());
-        window_driver::LaunchOptions options;
-        options.argv = {(folder / "Spanbar").string()};
-        options.environment = {{"DISPLAY", server.display()}, {"PROBE_REPORT", report.string()}};
+        window_driver::LaunchOptions options = x11_launch({spanbar_program(),
+                                                           {},
+                                                           {{"PROBE_REPORT", report.string()}},
+                                                           (folder / "Spanbar").string()},
+                                                          server.display());
         options.descriptors = {{extra, 7}};
         window_driver::ChildProcess ruler(options);
         const auto window = window_driver::wait_for_window_by_pid(x, ruler.pid());
@@ -89,10 +93,9 @@ TEST(StandardDescriptors, ClosedStandardDescriptorsAreOpenOnDevNull) {
     window_driver::XConnection x(server.display());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.redirections);
-        window_driver::LaunchOptions options;
+        window_driver::LaunchOptions options = x11_launch({spanbar_program()}, server.display());
         options.argv = {"/bin/sh", "-c", std::string("exec \"$0\" ") + c.redirections,
-                        SPANBAR_EXECUTABLE};
-        options.environment = {{"DISPLAY", server.display()}};
+                        options.argv[0]};
         window_driver::ChildProcess ruler(options);
         // The shell's exec keeps the process.
         ASSERT_TRUE(window_driver::wait_for_window_by_pid(x, ruler.pid()))

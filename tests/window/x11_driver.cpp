@@ -17,7 +17,9 @@ std::string x11_executable(const Program& program) {
     return &program == &spanbar_program() ? SPANBAR_EXECUTABLE : DROPBAR_EXECUTABLE;
 }
 
-window_driver::LaunchOptions launch_options(const Launch& launch, const std::string& display) {
+}  // namespace
+
+window_driver::LaunchOptions x11_launch(const Launch& launch, const std::string& display) {
     window_driver::LaunchOptions options;
     options.argv = {launch.executable.empty() ? x11_executable(launch.program) : launch.executable};
     options.environment = launch.environment;
@@ -26,6 +28,8 @@ window_driver::LaunchOptions launch_options(const Launch& launch, const std::str
     options.working_directory = launch.working_directory;
     return options;
 }
+
+namespace {
 
 Rect centring_area_of(const X11Setup& setup) {
     if (setup.centred_on) return *setup.centred_on;
@@ -70,7 +74,8 @@ X11Ruler::X11Ruler(const X11Setup& setup, const Launch& launch)
           // The server is prepared first: the ruler must find it ready as it starts.
           [&](const window_driver::XConnection& x, const std::string& display) {
               if (!setup.monitors.empty()) window_driver::define_monitors(x, setup.monitors);
-              return launch_options(launch, display);
+              if (setup.prepare) setup.prepare(x);
+              return x11_launch(launch, display);
           },
           centring_area_of(setup), window_driver::generous_timeout),
       reads_window_content_(setup.reads_window_content) {
@@ -142,6 +147,13 @@ void X11Ruler::end_session() {
 std::string X11Driver::executable(const Program& program) const { return x11_executable(program); }
 
 std::map<Ability, std::string> X11Driver::cannot() const {
+    if (setup_.server.window_manager && setup_.server.manager == window_driver::WindowManager::i3) {
+        // The ruler holds itself above i3's windows (override-redirect); what
+        // i3 shows of a new window over it is i3's own test (i3_desktop_test.cpp).
+        return {{Ability::other_windows,
+                 "i3 tiles the test's other window and does not raise it over an "
+                 "override-redirect ruler, on top or not"}};
+    }
     if (setup_.server.kind != window_driver::ServerKind::wayland) return {};
     const std::string places = "weston (10) places an X window by its own rule and ";
     return {
@@ -162,6 +174,13 @@ const X11Driver& x11_with_window_manager() {
 
 const X11Driver& x11_without_window_manager() {
     static const X11Driver driver({"X11WithoutWindowManager", {test_screen}});
+    return driver;
+}
+
+const X11Driver& x11_under_i3() {
+    X11Setup setup{"X11UnderI3", {test_screen, /*window_manager=*/true}};
+    setup.server.manager = window_driver::WindowManager::i3;
+    static const X11Driver driver(setup);
     return driver;
 }
 

@@ -1,10 +1,11 @@
-// The X11 programs on a private X server: Xvfb with or without openbox, Xvfb
-// set up otherwise (another depth, several monitors or heads), or the
-// Xwayland of a Wayland session under weston.
+// The X11 programs on a private X server: Xvfb with openbox, with i3 or
+// without a window manager, Xvfb set up otherwise (another depth, several
+// monitors or heads), or the Xwayland of a Wayland session under weston.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,7 +31,13 @@ struct X11Setup {
     // rather than the screen: for screens of few bits, and for rootless
     // Xwayland, whose root holds no picture.
     bool reads_window_content = false;
+    // Runs on the server before the ruler starts, for a test's own window manager.
+    std::function<void(const window_driver::XConnection&)> prepare{};
 };
+
+// How the X11 driver starts `launch` on `display`: for a test that must start
+// it by hand, as with descriptors of its own.
+window_driver::LaunchOptions x11_launch(const Launch& launch, const std::string& display);
 
 class X11Ruler : public RulerOnXServer {
 public:
@@ -78,6 +85,8 @@ inline void PrintTo(const X11Driver& driver, std::ostream* out) { *out << driver
 // The X11 programs on Xvfb, with openbox and without a window manager.
 const X11Driver& x11_with_window_manager();
 const X11Driver& x11_without_window_manager();
+// The X11 programs on Xvfb under i3.
+const X11Driver& x11_under_i3();
 // The X11 programs in a Wayland session, through Xwayland under weston.
 const X11Driver& wayland_session();
 

@@ -5,8 +5,9 @@
 namespace ruler::window_tests {
 
 const std::vector<const Driver*>& scenario_drivers() {
-    static const std::vector<const Driver*> drivers{
-        &x11_with_window_manager(), &x11_without_window_manager(), &wayland_session()};
+    static const std::vector<const Driver*> drivers{&x11_with_window_manager(),
+                                                    &x11_without_window_manager(), &x11_under_i3(),
+                                                    &wayland_session()};
     return drivers;
 }
 

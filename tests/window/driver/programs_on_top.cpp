@@ -9,15 +9,12 @@
 
 namespace window_driver {
 
-ProgramsOnTop::ProgramsOnTop(const std::string& program, const XConnection& x,
-                             const std::string& display, int copies, ruler::Point first, int step,
-                             ruler::Point switch_point) {
+ProgramsOnTop::ProgramsOnTop(const LaunchOptions& launch, const XConnection& x, int copies,
+                             ruler::Point first, int step, ruler::Point switch_point) {
     Pointer pointer(x);
+    const std::string& program = launch.argv.at(0);
     for (int i = 0; i < copies; ++i) {
-        LaunchOptions options;
-        options.argv = {program};
-        options.environment = {{"DISPLAY", display}};
-        processes.push_back(std::make_unique<ChildProcess>(options));
+        processes.push_back(std::make_unique<ChildProcess>(launch));
         const auto window = wait_for_window_by_pid(x, processes.back()->pid());
         if (!window) throw std::runtime_error(program + " showed no window");
         windows.push_back(*window);

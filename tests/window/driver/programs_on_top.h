@@ -16,12 +16,12 @@ namespace window_driver {
 
 class ProgramsOnTop {
 public:
-    // Starts `copies` of `program`, moves the windows side by side from
+    // Starts `copies` of the program `launch` names, moves the windows side by side from
     // `first`, `step` pixels apart, and clicks each at `switch_point` (its own
     // coordinates) until it marks itself _NET_WM_STATE_ABOVE. Throws, saying
     // what failed.
-    ProgramsOnTop(const std::string& program, const XConnection& x, const std::string& display,
-                  int copies, ruler::Point first, int step, ruler::Point switch_point);
+    ProgramsOnTop(const LaunchOptions& launch, const XConnection& x, int copies, ruler::Point first,
+                  int step, ruler::Point switch_point);
 
     std::vector<std::unique_ptr<ChildProcess>> processes;
     std::vector<Window> windows;
