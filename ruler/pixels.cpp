@@ -27,6 +27,8 @@ namespace {
 // alike go at memset's pace, which a start-up spends much of its time on.
 void fill_run(Rgb* first, std::size_t count, Rgb colour) {
     static_assert(sizeof(Rgb) == 3);
+    // An empty bitmap has no storage: memset must not see its null pointer.
+    if (count == 0) return;
     if (colour.r == colour.g && colour.g == colour.b) {
         std::memset(static_cast<void*>(first), colour.r, count * sizeof(Rgb));
     } else {

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,14 @@ private:
 
     Rect bounds() const { return ruler_->bounds(); }
     Point on_screen(Point client) const { return ruler_->on_screen(client); }
+    // The server stops the pointer at the screen's edge, short of any part of
+    // a window nudged past it: no press is played there.
+    static bool on_the_screen(Point at) { return Rect::at({}, test_screen).contains(at); }
+    std::optional<Point> button_centre(RulerButton which) const {
+        const Point at = on_screen(centre_of(mirror_->button(which)));
+        if (!on_the_screen(at)) return std::nullopt;
+        return at;
+    }
 
     // Where the window stands once nothing moves it any more.
     Point settled() const {
@@ -154,13 +164,17 @@ private:
 
     bool click(RulerButton which) {
         const Point before = settled();
-        ruler_->click(on_screen(centre_of(mirror_->button(which))));
+        const auto at = button_centre(which);
+        if (!at) return lives_in_a_row();
+        ruler_->click(*at);
         return clicked(which, 1, before);
     }
 
     bool double_click(RulerButton which) {
         const Point before = settled();
-        ruler_->double_click(on_screen(centre_of(mirror_->button(which))));
+        const auto at = button_centre(which);
+        if (!at) return lives_in_a_row();
+        ruler_->double_click(*at);
         return clicked(which, 2, before);
     }
 
@@ -174,12 +188,16 @@ private:
         return lives_in_a_row();
     }
 
+    // A point of the face on the screen, in root coordinates.
     Point face_point() {
         const Size size{mirror_->Width(), mirror_->Height()};
-        for (;;) {
+        const Rect now = bounds();
+        for (int tries = 0; tries < 100000; ++tries) {
             const Point at{pick(0, size.width - 1), pick(0, size.height - 1)};
-            if (mirror_->WMNCHitTest(at) == HitArea::face) return at;
+            const Point there{now.left + at.x, now.top + at.y};
+            if (mirror_->WMNCHitTest(at) == HitArea::face && on_the_screen(there)) return there;
         }
+        throw std::runtime_error("no point of the face is on the screen");
     }
 
     // A drag that keeps the whole window on the screen, glided or in one motion.
@@ -193,7 +211,7 @@ private:
         }
         const Point target{pick(0, test_screen.width - room.width),
                            pick(0, test_screen.height - room.height)};
-        const Point from = on_screen(face_point());
+        const Point from = face_point();
         const Point to{from.x + target.x - before.x, from.y + target.y - before.y};
         if (one_motion) {
             ruler_->move_to(from);
@@ -215,9 +233,11 @@ private:
     bool press_button_and_leave() {
         const RulerButton which = random_button();
         const Point before = settled();
-        ruler_->move_to(on_screen(centre_of(mirror_->button(which))));
+        const auto from = button_centre(which);
+        if (!from) return lives_in_a_row();
+        ruler_->move_to(*from);
         ruler_->press();
-        ruler_->move_to(on_screen(face_point()));
+        ruler_->move_to(face_point());
         ruler_->release();
         // A later click shows it was handled; here only what it must not do.
         if (!lives_in_a_row()) return false;
@@ -228,7 +248,7 @@ private:
     }
 
     bool click_face() {
-        ruler_->click(on_screen(face_point()));
+        ruler_->click(face_point());
         return lives_in_a_row();
     }
 
