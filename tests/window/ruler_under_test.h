@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -173,6 +172,6 @@ struct LayoutStep {
 // Clicks each switch in turn: after each, the window has the step's size with
 // its left and top kept, and shows the mirror's composed face.
 void expect_layout_steps(RulerUnderTest& ruler, TRulerForm& mirror,
-                         std::initializer_list<LayoutStep> steps);
+                         const std::vector<LayoutStep>& steps);
 
 }  // namespace ruler::window_tests
