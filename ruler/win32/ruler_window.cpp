@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,16 +32,20 @@ bool is_file(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Looks at the queue too: a release sent in the same instant as the press may
-// be waiting there while the button state still says down.
-bool primary_button_held(HWND hwnd) {
+// Where the primary button went up, once it is up; nullopt while it is held.
+// Looks at the queue first: a release sent in the same instant as the press
+// may be waiting there while the button state still says down.
+std::optional<Point> release_point(HWND hwnd) {
     MSG release;
     if (PeekMessageA(&release, hwnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) ||
         PeekMessageA(&release, hwnd, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_NOREMOVE)) {
-        return false;
+        return Point{release.pt.x, release.pt.y};
     }
     const int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    return GetAsyncKeyState(primary) & 0x8000;
+    if (GetAsyncKeyState(primary) & 0x8000) return std::nullopt;
+    POINT at{};
+    GetCursorPos(&at);
+    return Point{at.x, at.y};
 }
 
 HICON make_icon(const Bitmap& picture) {
@@ -91,6 +96,10 @@ Point RulerWindow::position() const {
 void RulerWindow::move_to(Point top_left) {
     SetWindowPos(hwnd_, nullptr, top_left.x, top_left.y, 0, 0,
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE);
+}
+
+void RulerWindow::move_to_if_elsewhere(Point top_left) {
+    if (position() != top_left) move_to(top_left);
 }
 
 void RulerWindow::resize(Size size) {
@@ -165,9 +174,20 @@ LRESULT RulerWindow::handle_message(HWND hwnd, UINT message, WPARAM wparam, LPAR
                 return hit_test(wparam, lparam);
             // The system's move loop would follow the pointer until the next
             // click if it began after the button was already up, as scripted
-            // input and remote desktops send a press and its release at once.
+            // input and remote desktops send a press, a motion and the release
+            // at once; and a window manager's move (Wine hands it over) starts
+            // only after motions it never saw. Either way the window ends
+            // moved by the pointer's way from the press to the release.
             case WM_NCLBUTTONDOWN:
-                if (wparam == HTCAPTION && !primary_button_held(hwnd)) return 0;
+                if (wparam == HTCAPTION) {
+                    const Point start = position();
+                    if (!release_point(hwnd)) DefWindowProcA(hwnd, message, wparam, lparam);
+                    if (const auto released = release_point(hwnd)) {
+                        move_to_if_elsewhere({start.x + released->x - GET_X_LPARAM(lparam),
+                                              start.y + released->y - GET_Y_LPARAM(lparam)});
+                    }
+                    return 0;
+                }
                 break;
             case WM_ACTIVATE:
                 if (LOWORD(wparam) == WA_INACTIVE) {

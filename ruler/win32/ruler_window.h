@@ -32,6 +32,8 @@ public:
 private:
     void create(RECT bounds, bool on_top);
     LRESULT hit_test(WPARAM wparam, LPARAM lparam);
+    // Where a face drag ends when the system's move did not take it there.
+    void move_to_if_elsewhere(Point top_left);
     void paint();
 
     WindowClient& client_;

@@ -13,13 +13,12 @@
 #include <sstream>
 #include <string>
 
-#include "dropbar/form1.h"
-#include "spanbar/form1.h"
 #include "tests/window/window_test_support.h"
-#include "tests/wine/ruler_in_prefix.h"
 #include "tests/wine/shell_link.h"
+#include "tests/wine/wine_driver.h"
+#include "tests/wine/wine_prefix.h"
 
-namespace ruler::wine_tests {
+namespace ruler::window_tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,22 +134,29 @@ TEST(SilentInstall, PutsProgramsStartMenuEntriesAndUninstallerInPlace) {
 TEST(InstalledRulers, SpanbarStartsFromItsStartMenuEntryAndStartsDropbarBesideIt) {
     const auto link = read_shell_link(start_menu / "Spanbar.lnk");
     ASSERT_TRUE(link);
-    RulerInPrefix ruler{{INSTALLER_PREFIX, "Spanbar", link->target}};
-    window_tests::Mirror<spanbar::TForm1> mirror;
-    EXPECT_EQ(ruler.facts()["program"], link->target);
-    EXPECT_TRUE(ruler.stands_centred());
-    ASSERT_TRUE(ruler.shows(mirror));
+    // The installed folder holds the programs; the shortcut's target starts Spanbar.
+    const WineDriver installed(
+        {"Wine64Installed", false, WINE64, unix_path(install_folder).string(), INSTALLER_PREFIX});
+    const auto ruler = installed.start_wine({spanbar_program(), {}, {}, link->target});
+    const auto mirror = spanbar_program().mirror();
+    EXPECT_EQ(ruler->facts()["program"], link->target);
+    EXPECT_TRUE(ruler->stands_centred());
+    ASSERT_TRUE(ruler->shows(*mirror));
 
-    ruler.click_button(mirror, RulerButton::sibling);
+    ruler->click_button(*mirror, RulerButton::sibling);
     std::map<std::string, std::string> sibling;
     EXPECT_TRUE(window_driver::wait_until(
-        [&] { return !(sibling = ruler.facts("Dropbar")).empty(); }, std::chrono::seconds(60)))
+        [&] { return !(sibling = ruler->facts("Dropbar")).empty(); }, std::chrono::seconds(60)))
         << "no Dropbar came up";
     EXPECT_EQ(sibling["program"], install_folder + "\\Dropbar.exe");
-    window_tests::Mirror<dropbar::TForm1> dropbar;
-    EXPECT_TRUE(window_tests::screen_shows(
-        ruler.x, [&] { return ruler.bounds_of("Dropbar").value_or(Rect{}); },
-        dropbar.compose(ruler.colors)));
+    const auto dropbar = dropbar_program().mirror();
+    EXPECT_TRUE(screen_shows(
+        ruler->x(),
+        [&] {
+            const auto other = ruler->other_ruler(dropbar_program());
+            return other ? other->bounds : Rect{};
+        },
+        dropbar->compose(ruler->colors())));
 }
 
 TEST(SilentUninstall, LeavesNoFileShortcutOrRegistryKeyOfOursBehind) {
@@ -183,4 +189,4 @@ TEST(SilentUninstall, LeavesNoFileShortcutOrRegistryKeyOfOursBehind) {
 }
 
 }  // namespace
-}  // namespace ruler::wine_tests
+}  // namespace ruler::window_tests

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace ruler::wine_tests {
+namespace ruler::window_tests {
 namespace {
 
 // The parts a link may carry, each a bit of the header's flags.
@@ -89,4 +89,4 @@ std::optional<ShellLink> read_shell_link(const std::filesystem::path& file) {
     return result;
 }
 
-}  // namespace ruler::wine_tests
+}  // namespace ruler::window_tests

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace ruler::wine_tests {
+namespace ruler::window_tests {
 
 struct ShellLink {
     std::string target;         // the local path of the file it starts
@@ -17,4 +17,4 @@ struct ShellLink {
 // nullopt when the file is no shortcut or names no local target.
 std::optional<ShellLink> read_shell_link(const std::filesystem::path& file);
 
-}  // namespace ruler::wine_tests
+}  // namespace ruler::window_tests

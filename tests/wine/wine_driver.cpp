@@ -1,9 +1,5 @@
 #include "tests/wine/wine_driver.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -11,23 +7,13 @@
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/driver/window_requests.h"
+#include "tests/wine/wine_prefix.h"
 
 namespace ruler::window_tests {
 namespace {
 
 // Wine's first start in the prepared prefix brings up its own services too.
 constexpr std::chrono::milliseconds start_timeout{60000};
-
-// Every Wine program of a test shares the prepared prefix and the test's display.
-window_driver::LaunchOptions in_prefix(std::vector<std::string> argv, const std::string& display) {
-    window_driver::LaunchOptions options;
-    options.argv = std::move(argv);
-    options.environment = {{"WINEPREFIX", WINE_PREFIX},
-                           {"WINEDEBUG", "-all"},
-                           {"WINEDLLOVERRIDES", "mscoree,mshtml="},
-                           {"DISPLAY", display}};
-    return options;
-}
 
 std::string program_file(const std::string& folder, const Program& program) {
     return folder + "/" + program.name + ".exe";
@@ -38,7 +24,8 @@ window_driver::LaunchOptions ruler_launch(const WineSetup& setup, const Launch& 
     const std::string executable = launch.executable.empty()
                                        ? program_file(setup.programs, launch.program)
                                        : launch.executable;
-    window_driver::LaunchOptions options = in_prefix({setup.loader, executable}, display);
+    window_driver::LaunchOptions options =
+        in_prefix(setup.prefix, {setup.loader, executable}, display);
     options.environment.insert(options.environment.end(), launch.environment.begin(),
                                launch.environment.end());
     options.working_directory = launch.working_directory;
@@ -87,6 +74,7 @@ WineRuler::WineRuler(const WineSetup& setup, const Launch& launch)
               return ruler_launch(setup, launch, display);
           },
           Rect::at({0, 0}, wine_screen), start_timeout),
+      prefix_(setup.prefix),
       program_(launch.program.name) {
     if (!window_driver::wait_until([&] { return !facts().empty(); }, start_timeout)) {
         throw std::runtime_error(
@@ -98,39 +86,24 @@ WineRuler::WineRuler(const WineSetup& setup, const Launch& launch)
 }
 
 void WineRuler::end_session() {
-    window_driver::ChildProcess stop(in_prefix({WINESERVER, "-k"}, server_.display()));
+    window_driver::ChildProcess stop(in_prefix(prefix_, {WINESERVER, "-k"}, server_.display()));
     stop.wait_for_exit(window_driver::generous_timeout);
     process_.wait_for_exit(window_driver::generous_timeout);
 }
 
 std::optional<std::string> WineRuler::probe(const std::vector<std::string>& arguments) const {
-    std::string path = "/tmp/wine-probe-out-XXXXXX";
-    const int out = mkstemp(path.data());
-    if (out < 0) throw std::runtime_error("cannot make a file for the probe's output");
-    std::vector<std::string> argv{WINE64, WINDOW_PROBE};
+    std::vector<std::string> argv{WINDOW_PROBE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    window_driver::LaunchOptions options = in_prefix(std::move(argv), server_.display());
-    options.descriptors = {{out, 1}};
-    window_driver::ChildProcess run(options);
-    const auto status = run.wait_for_exit(start_timeout);
-    close(out);
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    unlink(path.c_str());
-    if (!status || !status->exited || status->code != 0) return std::nullopt;
-    return text.str();
+    return run_in_prefix(prefix_, argv, server_.display());
 }
 
-std::map<std::string, std::string> WineRuler::facts() const {
-    const auto reported = probe({"window", program_});
+std::map<std::string, std::string> WineRuler::facts(const std::string& program) const {
+    const auto reported = probe({"window", program});
     return reported ? facts_from(*reported) : std::map<std::string, std::string>{};
 }
 
 std::optional<Rect> WineRuler::bounds_of(const std::string& program) const {
-    const auto reported = probe({"window", program});
-    if (!reported) return std::nullopt;
-    const auto known = facts_from(*reported);
+    const auto known = facts(program);
     const auto found = known.find("bounds");
     if (found == known.end()) return std::nullopt;
     std::istringstream numbers(found->second);
@@ -201,12 +174,7 @@ std::map<Ability, std::string> WineDriver::cannot() const {
     std::map<Ability, std::string> reasons{
         {Ability::signals,
          "a Windows program has no POSIX signals: they would reach Wine's loader"}};
-    if (setup_.window_manager) {
-        // A fault of the program under Wine, left for its fix: this row then runs the drag.
-        reasons[Ability::one_motion_drags] =
-            "under Wine with openbox a drag of one motion leaves the ruler where it was: the face "
-            "drag goes to the window manager's own move, which comes after that motion";
-    } else {
+    if (!setup_.window_manager) {
         reasons[Ability::other_windows] =
             "without a window manager Wine keeps a topmost window above its own windows only, "
             "not above another X client's window raised over it";

@@ -23,8 +23,9 @@ inline constexpr Size wine_screen{1280, 1024};
 struct WineSetup {
     std::string name;
     bool window_manager;
-    std::string loader;    // wine64, or wine for 32-bit programs
-    std::string programs;  // the folder holding Spanbar.exe and Dropbar.exe
+    std::string loader;                // wine64, or wine for 32-bit programs
+    std::string programs;              // the folder holding Spanbar.exe and Dropbar.exe
+    std::string prefix = WINE_PREFIX;  // the Wine prefix it runs in
 };
 
 class WineRuler : public RulerOnXServer {
@@ -47,13 +48,15 @@ public:
     std::optional<std::string> probe(const std::vector<std::string>& arguments) const;
     // "key value" lines of `window_probe window PROGRAM`; empty while there is
     // not exactly one such ruler.
-    std::map<std::string, std::string> facts() const;
+    std::map<std::string, std::string> facts(const std::string& program) const;
+    std::map<std::string, std::string> facts() const { return facts(program_); }
     // The ruler's own X window, found anew: a stay-on-top switch replaces it.
     std::optional<Window> x_window() const;
 
 private:
     std::optional<Rect> bounds_of(const std::string& program) const;
 
+    std::string prefix_;
     std::string program_;
     SystemColors colors_;
 };
@@ -74,6 +77,7 @@ public:
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
     bool window_manager() const { return setup_.window_manager; }
+    const WineSetup& setup() const { return setup_; }
 
 private:
     WineSetup setup_;
