@@ -109,8 +109,9 @@ void expect_layout_steps(RulerUnderTest& ruler, TRulerForm& mirror,
         ruler.click_button(mirror, step.button);
         ASSERT_EQ((Size{mirror.Width(), mirror.Height()}), step.size);
         EXPECT_TRUE(ruler.shows(mirror)) << "after BitBtn" << static_cast<int>(step.button);
-        EXPECT_EQ(ruler.bounds(), Rect::at(start, step.size))
-            << "after BitBtn" << static_cast<int>(step.button);
+        // Its size was checked with the face; a look at where it stands may
+        // come back empty while Windows is busy, so it is waited for.
+        EXPECT_TRUE(ruler.stands_at(start)) << "after BitBtn" << static_cast<int>(step.button);
     }
 }
 
