@@ -189,9 +189,10 @@ void X11Window::on_destroyed(const XDestroyWindowEvent& event) {
     client_.close_requested();
 }
 
+// The root's messages about other windows reach a ruler that watches the root.
 void X11Window::on_client_message(const XClientMessageEvent& event) {
-    if (event.message_type == atoms_.WM_PROTOCOLS && event.format == 32 &&
-        static_cast<Atom>(event.data.l[0]) == atoms_.WM_DELETE_WINDOW) {
+    if (event.window == window_ && event.message_type == atoms_.WM_PROTOCOLS &&
+        event.format == 32 && static_cast<Atom>(event.data.l[0]) == atoms_.WM_DELETE_WINDOW) {
         client_.close_requested();
     }
 }

@@ -12,10 +12,6 @@
 #include "tests/window/driver/window_requests.h"
 #include "tests/window/x11_driver.h"
 
-// After the test headers: Xlib's macros would break gtest's.
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-
 namespace ruler::window_tests {
 namespace {
 
@@ -34,51 +30,16 @@ TEST_P(UnderI3, OpensWithNothingAroundItAndActive) {
         [&] { return window_driver::input_focus(ruler->x()) == ruler->window(); }));
 }
 
-// A dialog over the ruler, which i3 floats and shows above its tiled windows,
-// as it would the ruler if it held it.
-class Dialog {
-public:
-    Dialog(const window_driver::XConnection& x, Rect area, Rgb colour) : x_(x) {
-        XColor exact{};
-        exact.red = static_cast<unsigned short>(colour.r * 257);
-        exact.green = static_cast<unsigned short>(colour.g * 257);
-        exact.blue = static_cast<unsigned short>(colour.b * 257);
-        XAllocColor(x.get(), DefaultColormap(x.get(), DefaultScreen(x.get())), &exact);
-        window_ = XCreateSimpleWindow(x.get(), x.root(), area.left, area.top,
-                                      static_cast<unsigned>(area.width()),
-                                      static_cast<unsigned>(area.height()), 0, 0, exact.pixel);
-        const Atom dialog = x.atom("_NET_WM_WINDOW_TYPE_DIALOG");
-        XChangeProperty(x.get(), window_, x.atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
-                        PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog), 1);
-        XSizeHints hints{};
-        hints.flags = USPosition | USSize;
-        hints.x = area.left;
-        hints.y = area.top;
-        hints.width = area.width();
-        hints.height = area.height();
-        XSetWMNormalHints(x.get(), window_, &hints);
-        XMapWindow(x.get(), window_);
-        XSync(x.get(), False);
-    }
-    ~Dialog() {
-        XDestroyWindow(x_.get(), window_);
-        XSync(x_.get(), False);
-    }
-    Dialog(const Dialog&) = delete;
-    Dialog& operator=(const Dialog&) = delete;
-
-private:
-    const window_driver::XConnection& x_;
-    Window window_;
-};
-
 // i3 offers no state above the others and brings a new window up on top.
 TEST_P(UnderI3, StaysAboveANewWindowOverItWhileAsked) {
     ASSERT_TRUE(ruler->shows(*mirror));
     const Rect start = ruler->bounds();
     const Rect over{start.left - 20, start.top - 20, start.right + 20, start.bottom + 20};
     ruler->click_button(*mirror, RulerButton::stay_on_top);
-    const Dialog other(ruler->x(), over, {200, 30, 90});
+    // A dialog, which i3 floats and shows above its tiled windows, as it would
+    // the ruler if it held it.
+    const window_driver::PlainWindow other(ruler->x(), over, {200, 30, 90},
+                                           "_NET_WM_WINDOW_TYPE_DIALOG");
     EXPECT_TRUE(ruler->shows(*mirror)) << "a window over the ruler hides it";
     EXPECT_EQ(ruler->bounds(), start);
 }

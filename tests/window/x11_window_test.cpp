@@ -1,5 +1,6 @@
 // What only X shows of an X11 ruler: no frame, the keyboard focus at start and
-// after a click on the inactive ruler, its names for the desktop and its icon.
+// after a click on the inactive ruler, its names for the desktop and its icon,
+// and close requests taken only for its own window.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -72,6 +73,20 @@ TEST_P(SpanbarWindow, AClickOnTheInactiveRulerActivatesItAndRunsItsCommand) {
     EXPECT_TRUE(window_driver::wait_until(
         [&] { return window_driver::input_focus(ruler->x()) == ruler->window(); }));
     EXPECT_TRUE(ruler->shows(*mirror));
+}
+
+// Kept on top, the ruler watches the root, where messages about other
+// windows pass too.
+TEST_P(SpanbarWindow, AnotherWindowsCloseRequestLeavesItRunning) {
+    ASSERT_TRUE(ruler->shows(*mirror));
+    ruler->click_button(*mirror, RulerButton::stay_on_top);
+    ASSERT_TRUE(ruler->shows(*mirror));
+    const window_driver::PlainWindow other(ruler->x(), {10, 10, 110, 60}, {0, 90, 200});
+    window_driver::request_close_through_root(ruler->x(), other.id());
+    const Point start = ruler->position();
+    ruler->click_button(*mirror, RulerButton::nudge_right);
+    EXPECT_TRUE(ruler->stands_at({start.x + 1, start.y}));
+    EXPECT_TRUE(ruler->running()) << ruler->error_output();
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, SpanbarWindow, with_and_without_window_manager(), driver_name);

@@ -1,5 +1,6 @@
 #include "tests/window/driver/window_requests.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace window_driver {
@@ -28,13 +29,20 @@ void request_close(const XConnection& x, Window window) {
                  static_cast<long>(x.atom("WM_DELETE_WINDOW")));
 }
 
+void request_close_through_root(const XConnection& x, Window window) {
+    send_message(x, x.root(), SubstructureRedirectMask | SubstructureNotifyMask, window,
+                 "WM_PROTOCOLS", static_cast<long>(x.atom("WM_DELETE_WINDOW")));
+}
+
 void request_activation(const XConnection& x, Window window) {
     // 2: a pager or the user asks.
     send_message(x, x.root(), SubstructureRedirectMask | SubstructureNotifyMask, window,
                  "_NET_ACTIVE_WINDOW", 2);
 }
 
-PlainWindow::PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colour) : x_(x) {
+PlainWindow::PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colour,
+                         const char* window_type)
+    : x_(x) {
     XColor exact{};
     exact.red = static_cast<unsigned short>(colour.r * 257);
     exact.green = static_cast<unsigned short>(colour.g * 257);
@@ -44,6 +52,11 @@ PlainWindow::PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colo
     window_ = XCreateSimpleWindow(x.get(), x.root(), area.left, area.top,
                                   static_cast<unsigned>(area.width()),
                                   static_cast<unsigned>(area.height()), 0, 0, pixel);
+    if (window_type) {
+        const Atom type = x.atom(window_type);
+        XChangeProperty(x.get(), window_, x.atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+    }
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
     hints.x = area.left;

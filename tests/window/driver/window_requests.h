@@ -12,11 +12,15 @@ namespace window_driver {
 void request_close(const XConnection& x, Window window);
 // _NET_ACTIVE_WINDOW, as a taskbar sends it when the user picks a window.
 void request_activation(const XConnection& x, Window window);
+// WM_DELETE_WINDOW about `window`, sent to the root for whoever watches it.
+void request_close_through_root(const XConnection& x, Window window);
 
-// An ordinary window of one colour, as another program would show.
+// A window of one colour, as another program would show; an ordinary one
+// unless `window_type` names another _NET_WM_WINDOW_TYPE.
 class PlainWindow {
 public:
-    PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colour);
+    PlainWindow(const XConnection& x, ruler::Rect area, ruler::Rgb colour,
+                const char* window_type = nullptr);
     ~PlainWindow();
     PlainWindow(const PlainWindow&) = delete;
     PlainWindow& operator=(const PlainWindow&) = delete;
