@@ -32,7 +32,8 @@ Program dropbar_program() { return {"Dropbar", DROPBAR_EXECUTABLE, created_form<
 
 RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions options)
     : session(options),
-      pointer(session.socket_path(), options.output),
+      // The pointer's points reach over every output.
+      pointer(session.socket_path(), {session.desktop().right, session.desktop().bottom}),
       mirror(program.mirror()),
       process(launch(program, session)),
       at(centred(*mirror)) {}

@@ -16,10 +16,18 @@
 
 namespace sway_driver {
 
+// An output beside the first, of scale 1, named HEADLESS-2, HEADLESS-3, ...
+// in the order given.
+struct FurtherOutput {
+    ruler::Point position;  // its top-left corner on the desktop, logical pixels
+    ruler::Size size;
+};
+
 struct SwayOptions {
     // Logical pixels; tall enough for every ruler to grow in place.
     ruler::Size output{1280, 1024};
     int scale = 1;
+    std::vector<FurtherOutput> further_outputs = {};
 };
 
 class SwaySession {
@@ -36,6 +44,10 @@ public:
     const SwayOptions& options() const { return options_; }
     // Ends the compositor under its clients, as a crash would.
     void kill_compositor();
+    // Runs a sway command ("output HEADLESS-2 disable"); throws when sway refuses it.
+    void command(const std::string& text) const;
+    // The smallest rectangle holding every output, the first one's at 0, 0.
+    ruler::Rect desktop() const;
 
 private:
     SwayOptions options_;
