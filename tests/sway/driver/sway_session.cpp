@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "tests/window/driver/wait.h"
+#include "tests/window/driver/window_requests.h"
 
 namespace sway_driver {
 namespace {
@@ -111,7 +112,8 @@ std::string command_socket(const std::string& folder) {
 
 }  // namespace
 
-SwaySession::SwaySession(SwayOptions options) : options_(options) {
+SwaySession::SwaySession(SwayOptions options)
+    : options_(options), outputs_made_(1 + static_cast<int>(options.further_outputs.size())) {
     std::string folder = "/tmp/sway-driver-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a sway runtime folder");
     runtime_directory_ = folder;
@@ -120,29 +122,47 @@ SwaySession::SwaySession(SwayOptions options) : options_(options) {
                              options.output.height * options.scale};
     std::ofstream config_file(config);
     config_file << "xwayland disable\n"
-                << "output HEADLESS-1 mode " << device.width << "x" << device.height
+                << "output " << output_name(1) << " mode " << device.width << "x" << device.height
                 << " position 0 0 scale " << options.scale << "\n";
     std::vector<ruler::Size> devices{device};
     for (std::size_t i = 0; i < options.further_outputs.size(); ++i) {
         const FurtherOutput& further = options.further_outputs[i];
-        config_file << "output HEADLESS-" << i + 2 << " mode " << further.size.width << "x"
-                    << further.size.height << " position " << further.position.x << " "
-                    << further.position.y << " scale 1\n";
+        config_file << "output " << output_name(static_cast<int>(i) + 2) << " mode "
+                    << further.size.width << "x" << further.size.height << " position "
+                    << further.position.x << " " << further.position.y << " scale 1\n";
         devices.push_back(further.size);
     }
     config_file.close();
     window_driver::LaunchOptions launch;
     launch.argv = sway_command(folder, config);
-    launch.environment = {{"XDG_RUNTIME_DIR", folder},
-                          {"HOME", folder},
-                          {"WLR_BACKENDS", "headless"},
-                          {"WLR_RENDERER", "pixman"},
-                          {"WLR_LIBINPUT_NO_DEVICES", "1"},
-                          {"DISPLAY", std::nullopt},
-                          {"WAYLAND_DISPLAY", std::nullopt},
-                          {"WAYLAND_SOCKET", std::nullopt},
-                          {"SWAYSOCK", std::nullopt},
-                          {"WLR_HEADLESS_OUTPUTS", std::to_string(devices.size())}};
+    launch.environment = {{"XDG_RUNTIME_DIR", folder},       {"HOME", folder},
+                          {"WLR_RENDERER", "pixman"},        {"WLR_LIBINPUT_NO_DEVICES", "1"},
+                          {"WAYLAND_DISPLAY", std::nullopt}, {"WAYLAND_SOCKET", std::nullopt},
+                          {"SWAYSOCK", std::nullopt}};
+    const std::string outputs = std::to_string(devices.size());
+    if (options.unpluggable) {
+        const ruler::Rect all = desktop();
+        window_driver::XServerOptions host;
+        host.screen = {all.width(), all.height()};
+        // Sway runs as another user.
+        host.extra_arguments = {"-ac"};
+        output_host_ = std::make_unique<window_driver::XServer>(host);
+        host_connection_ = std::make_unique<window_driver::XConnection>(output_host_->display());
+        // wlroots only looks these up: made by nobody yet, its windows would
+        // carry no name and ignore being closed.
+        for (const char* name :
+             {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME", "UTF8_STRING"}) {
+            host_connection_->atom(name);
+        }
+        XSync(host_connection_->get(), False);
+        launch.environment.insert(launch.environment.end(), {{"WLR_BACKENDS", "x11"},
+                                                             {"DISPLAY", output_host_->display()},
+                                                             {"WLR_X11_OUTPUTS", outputs}});
+    } else {
+        launch.environment.insert(launch.environment.end(), {{"WLR_BACKENDS", "headless"},
+                                                             {"DISPLAY", std::nullopt},
+                                                             {"WLR_HEADLESS_OUTPUTS", outputs}});
+    }
     sway_ = std::make_unique<window_driver::ChildProcess>(launch);
     const auto ended = [&] {
         return sway_->wait_for_exit(std::chrono::milliseconds(0)).has_value();
@@ -190,6 +210,51 @@ ruler::Rect SwaySession::desktop() const {
         all = all.unite(ruler::Rect::at(further.position, further.size));
     }
     return all;
+}
+
+std::string SwaySession::output_name(int n) const {
+    return (options_.unpluggable ? "X11-" : "HEADLESS-") + std::to_string(n);
+}
+
+void SwaySession::unplug(const std::string& output) {
+    if (!host_connection_) throw std::runtime_error("these outputs cannot be unplugged");
+    Display* x = host_connection_->get();
+    const auto window_of = [&]() -> Window {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        Window found = None;
+        if (!XQueryTree(x, host_connection_->root(), &root, &parent, &children, &count)) {
+            return None;
+        }
+        for (unsigned int i = 0; i < count; ++i) {
+            if (host_connection_->text_property(children[i], "_NET_WM_NAME") ==
+                "wlroots - " + output) {
+                found = children[i];
+            }
+        }
+        if (children) XFree(children);
+        return found;
+    };
+    const Window window = window_of();
+    if (window == None) throw std::runtime_error("no output " + output + " to unplug");
+    window_driver::request_close(*host_connection_, window);
+    XSync(x, False);
+    if (!window_driver::wait_until([&] { return window_of() == None; })) {
+        throw std::runtime_error("sway kept the output " + output + " for 10 s");
+    }
+}
+
+std::string SwaySession::plug(FurtherOutput place) {
+    if (!host_connection_) throw std::runtime_error("these outputs cannot be plugged in");
+    const std::string name = output_name(++outputs_made_);
+    // Said before it comes, so that it comes there.
+    command("output " + name + " mode " + std::to_string(place.size.width) + "x" +
+            std::to_string(place.size.height) + " position " + std::to_string(place.position.x) +
+            " " + std::to_string(place.position.y) + " scale 1");
+    command("create_output");
+    return name;
 }
 
 void SwaySession::kill_compositor() {

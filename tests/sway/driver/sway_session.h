@@ -13,11 +13,13 @@
 
 #include "ruler/pixels.h"
 #include "tests/window/driver/child_process.h"
+#include "tests/window/driver/x_connection.h"
+#include "tests/window/driver/x_server.h"
 
 namespace sway_driver {
 
-// An output beside the first, of scale 1, named HEADLESS-2, HEADLESS-3, ...
-// in the order given.
+// An output beside the first, of scale 1, the second, third ... output in
+// the order given.
 struct FurtherOutput {
     ruler::Point position;  // its top-left corner on the desktop, logical pixels
     ruler::Size size;
@@ -28,6 +30,10 @@ struct SwayOptions {
     ruler::Size output{1280, 1024};
     int scale = 1;
     std::vector<FurtherOutput> further_outputs = {};
+    // Outputs that can be unplugged: windows of a private X server (wlroots'
+    // X11 backend, outputs X11-1, X11-2 ...) instead of headless ones
+    // (HEADLESS-1 ...), which this wlroots can neither disable nor remove.
+    bool unpluggable = false;
 };
 
 class SwaySession {
@@ -48,11 +54,23 @@ public:
     void command(const std::string& text) const;
     // The smallest rectangle holding every output, the first one's at 0, 0.
     ruler::Rect desktop() const;
+    // Sway's name of the n-th output, counted from 1.
+    std::string output_name(int n) const;
+    // Takes an output away, as if its cable were pulled; returns once sway has
+    // let it go. Only where the outputs are unpluggable.
+    void unplug(const std::string& output);
+    // Adds an unpluggable output where `place` says; returns its name.
+    std::string plug(FurtherOutput place);
 
 private:
     SwayOptions options_;
     std::string runtime_directory_;
     std::string socket_;
+    // The X server whose windows are the unpluggable outputs, and the
+    // connection that keeps its atoms and unplugs them.
+    std::unique_ptr<window_driver::XServer> output_host_;
+    std::unique_ptr<window_driver::XConnection> host_connection_;
+    int outputs_made_ = 0;
     std::unique_ptr<window_driver::ChildProcess> sway_;
 };
 
