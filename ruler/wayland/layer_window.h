@@ -59,7 +59,7 @@ private:
     void keyboard_focus(bool held) override;
 
     // A surface that still shows while the one replacing it on another
-    // output waits for its first configure.
+    // output has no face yet.
     struct Retiring {
         wl_surface* surface;
         zwlr_layer_surface_v1* layer_surface;

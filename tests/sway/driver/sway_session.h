@@ -1,9 +1,8 @@
 // A private headless sway for a test: the pixman renderer, no input devices,
-// no Xwayland, one output of a fixed size and scale, in a runtime folder of
-// its own. Sway refuses to run as root: then it runs as the unprivileged user
-// "nobody", and the test's own clients, as root, still reach its socket.
-// Whatever fails to start throws, naming the reason: a test never passes or
-// skips without its compositor.
+// no Xwayland, one output of a fixed size and scale (and more beside it if
+// asked), in a runtime folder of its own. Sway refuses to run as root: then it runs as the
+// unprivileged user "nobody", and the test's own clients, as root, still reach its socket. Whatever
+// fails to start throws, naming the reason: a test never passes or skips without its compositor.
 #pragma once
 
 #include <memory>
@@ -50,9 +49,11 @@ public:
     const SwayOptions& options() const { return options_; }
     // Ends the compositor under its clients, as a crash would.
     void kill_compositor();
-    // Runs a sway command ("output HEADLESS-2 disable"); throws when sway refuses it.
+    // Runs a sway command ("output HEADLESS-2 position 1280 0"); throws when
+    // sway refuses it.
     void command(const std::string& text) const;
-    // The smallest rectangle holding every output, the first one's at 0, 0.
+    // The smallest rectangle holding every output asked for at the start, the
+    // first one's at 0, 0.
     ruler::Rect desktop() const;
     // Sway's name of the n-th output, counted from 1.
     std::string output_name(int n) const;
