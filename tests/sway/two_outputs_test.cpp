@@ -120,6 +120,20 @@ TEST_P(OnTwoOutputs, ANudgeAcrossTheMiddleTakesTheRulerToTheOtherOutput) {
     expect_shown_on(second(), first_output, behind, "a pixel more on the second");
 }
 
+// As on X11, where a window keeps its place on the desktop when the
+// monitors are arranged anew.
+TEST_P(OnTwoOutputs, AnOutputMovedOnTheDesktopLeavesTheRulerWhereItWas) {
+    ASSERT_TRUE(ruler.shows_face());
+    drag_start_to(face_point(*ruler.mirror), edge() + 40);
+    ASSERT_TRUE(ruler.shows_face()) << "on the second output";
+    const Point moved{second().left + (layout().side_by_side ? 0 : 30),
+                      second().top + (layout().side_by_side ? 30 : 0)};
+    ruler.session.command("output " + ruler.session.output_name(2) + " position " +
+                          std::to_string(moved.x) + " " + std::to_string(moved.y));
+    ruler.pointer.set_desktop(first_output.unite(Rect::at(moved, layout().second.size)));
+    EXPECT_TRUE(ruler.shows_face());
+}
+
 class OnUnpluggableOutputs : public OnTwoOutputs {
 protected:
     OnUnpluggableOutputs() : OnTwoOutputs(true) {}
