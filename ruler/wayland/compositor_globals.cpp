@@ -14,13 +14,20 @@ constexpr std::uint32_t least_layer_shell_version = 2;
 constexpr std::uint32_t layer_shell_version = 4;
 // Version 2 tells the scale and when a description is complete.
 constexpr std::uint32_t output_version = 2;
+// Version 3 ends a description with wl_output's own done.
+constexpr std::uint32_t output_placement_version = 3;
 // Version 3 sends pointer events without the frame grouping we do not need.
 constexpr std::uint32_t seat_version = 3;
 
-void on_geometry(void* data, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+OutputInfo& info_of(void* data) { return *static_cast<OutputInfo*>(data); }
+
+void on_geometry(void* data, wl_output*, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
                  std::int32_t, const char*, const char*, std::int32_t transform) {
+    OutputInfo& info = info_of(data);
     // The odd transforms are the turned ones.
-    static_cast<OutputInfo*>(data)->sideways = (transform & 1) != 0;
+    info.sideways = (transform & 1) != 0;
+    // Where no placement is offered, this is the best word on it there is.
+    if (!info.placement) info.position = {x, y};
 }
 
 void on_mode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,
@@ -28,7 +35,11 @@ void on_mode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, st
     if (flags & WL_OUTPUT_MODE_CURRENT) static_cast<OutputInfo*>(data)->mode = {width, height};
 }
 
-void on_done(void*, wl_output*) {}
+void on_done(void* data, wl_output*) {
+    OutputInfo& info = info_of(data);
+    info.described = true;
+    if (info.owner->on_output_changed) info.owner->on_output_changed(info);
+}
 
 void on_scale(void* data, wl_output*, std::int32_t factor) {
     static_cast<OutputInfo*>(data)->scale = std::max(1, factor);
@@ -45,6 +56,23 @@ wl_output_listener make_output_listener() {
 }
 
 const wl_output_listener output_listener = make_output_listener();
+
+void on_logical_position(void* data, zxdg_output_v1*, std::int32_t x, std::int32_t y) {
+    info_of(data).position = {x, y};
+}
+
+// Before version 3 a placement ends with its own done, after wl_output's.
+zxdg_output_v1_listener make_placement_listener() {
+    zxdg_output_v1_listener listener{};
+    listener.logical_position = on_logical_position;
+    listener.logical_size = [](void*, zxdg_output_v1*, std::int32_t, std::int32_t) {};
+    listener.done = [](void* data, zxdg_output_v1*) { on_done(data, info_of(data).output); };
+    listener.name = [](void*, zxdg_output_v1*, const char*) {};
+    listener.description = [](void*, zxdg_output_v1*, const char*) {};
+    return listener;
+}
+
+const zxdg_output_v1_listener placement_listener = make_placement_listener();
 
 void on_global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                std::uint32_t version) {
@@ -67,16 +95,19 @@ void on_global(void* data, wl_registry* registry, std::uint32_t name, const char
     } else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
         globals.relative_pointers = static_cast<zwp_relative_pointer_manager_v1*>(
             bind(zwp_relative_pointer_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
+        globals.output_placement = static_cast<zxdg_output_manager_v1*>(
+            bind(zxdg_output_manager_v1_interface, output_placement_version));
+        for (const auto& info : globals.outputs) globals.place_output(*info);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= output_version) {
-        auto info = std::make_unique<OutputInfo>();
-        info->output = static_cast<wl_output*>(bind(wl_output_interface, output_version));
-        wl_output_add_listener(info->output, &output_listener, info.get());
-        globals.outputs.push_back(std::move(info));
+        globals.add_output(name,
+                           static_cast<wl_output*>(bind(wl_output_interface, output_version)));
     }
 }
 
-// Outputs that go away while the ruler runs are not followed.
-void on_global_remove(void*, wl_registry*, std::uint32_t) {}
+void on_global_remove(void* data, wl_registry*, std::uint32_t name) {
+    static_cast<CompositorGlobals*>(data)->remove_output(name);
+}
 
 const wl_registry_listener registry_listener{on_global, on_global_remove};
 
@@ -96,7 +127,11 @@ CompositorGlobals::CompositorGlobals(wl_display* display)
 }
 
 CompositorGlobals::~CompositorGlobals() {
-    for (const auto& info : outputs) wl_output_destroy(info->output);
+    for (const auto& info : outputs) {
+        if (info->placement) zxdg_output_v1_destroy(info->placement);
+        wl_output_destroy(info->output);
+    }
+    if (output_placement) zxdg_output_manager_v1_destroy(output_placement);
     if (layer_shell) {
         // Its destructor request came with version 3.
         if (zwlr_layer_shell_v1_get_version(layer_shell) >= 3) {
@@ -111,6 +146,32 @@ CompositorGlobals::~CompositorGlobals() {
     wl_registry_destroy(registry_);
 }
 
+void CompositorGlobals::add_output(std::uint32_t name, wl_output* output) {
+    auto info = std::make_unique<OutputInfo>();
+    info->output = output;
+    info->global_name = name;
+    info->owner = this;
+    wl_output_add_listener(output, &output_listener, info.get());
+    place_output(*info);
+    outputs.push_back(std::move(info));
+}
+
+void CompositorGlobals::place_output(OutputInfo& info) {
+    if (!output_placement || info.placement) return;
+    info.placement = zxdg_output_manager_v1_get_xdg_output(output_placement, info.output);
+    zxdg_output_v1_add_listener(info.placement, &placement_listener, &info);
+}
+
+void CompositorGlobals::remove_output(std::uint32_t name) {
+    const auto gone = std::find_if(outputs.begin(), outputs.end(),
+                                   [&](const auto& info) { return info->global_name == name; });
+    if (gone == outputs.end()) return;
+    if (on_output_removed) on_output_removed(**gone);
+    if ((*gone)->placement) zxdg_output_v1_destroy((*gone)->placement);
+    wl_output_destroy((*gone)->output);
+    outputs.erase(gone);
+}
+
 wl_seat* CompositorGlobals::bind_seat() const {
     return static_cast<wl_seat*>(
         wl_registry_bind(registry_, seat_name, &wl_seat_interface, seat_version));
@@ -120,9 +181,8 @@ std::string CompositorGlobals::missing() const {
     if (!layer_shell) return "it offers no layer shell (zwlr_layer_shell_v1, version 2 or later)";
     if (!compositor) return "it offers no wl_compositor of version 4 or later";
     if (!shm) return "it offers no shared memory (wl_shm)";
-    const bool any_shown = std::any_of(outputs.begin(), outputs.end(), [](const auto& info) {
-        return info->logical_size().width > 0 && info->logical_size().height > 0;
-    });
+    const bool any_shown = std::any_of(outputs.begin(), outputs.end(),
+                                       [](const auto& info) { return !info->area().empty(); });
     if (!any_shown) return "it shows no output";
     return {};
 }

@@ -5,6 +5,7 @@
 #include <wayland-client.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,16 +13,27 @@
 #include "ruler/pixels.h"
 #include "ruler/wayland/layer_shell_protocol.h"
 #include "ruler/wayland/relative_pointer_protocol.h"
+#include "ruler/wayland/xdg_output_protocol.h"
 
 namespace ruler::wayland {
 
+class CompositorGlobals;
+
 struct OutputInfo {
     wl_output* output = nullptr;
+    std::uint32_t global_name = 0;
+    CompositorGlobals* owner = nullptr;  // hears of its changes
+    zxdg_output_v1* placement = nullptr;
+    // Its top-left corner on the desktop, in logical pixels.
+    Point position;
     Size mode;  // device pixels, before the output's transform
     int scale = 1;
     bool sideways = false;  // turned by 90 or 270 degrees
     // The size a surface is placed on, in its logical pixels.
     Size logical_size() const;
+    // Where it lies on the desktop; empty while it has not described itself.
+    Rect area() const { return described ? Rect::at(position, logical_size()) : Rect{}; }
+    bool described = false;
 };
 
 class CompositorGlobals {
@@ -45,6 +57,17 @@ public:
     // drag needs it.
     zwp_relative_pointer_manager_v1* relative_pointers = nullptr;
     std::vector<std::unique_ptr<OutputInfo>> outputs;  // as announced
+    // Where the outputs lie on the desktop: wl_output's own position is
+    // not reliable (wlroots sends 0, 0 for every output).
+    zxdg_output_manager_v1* output_placement = nullptr;
+    // An output described itself anew, or came.
+    std::function<void(const OutputInfo&)> on_output_changed;
+    // An output is about to go: it is still listed during the call.
+    std::function<void(const OutputInfo&)> on_output_removed;
+
+    void add_output(std::uint32_t name, wl_output* output);
+    void remove_output(std::uint32_t name);
+    void place_output(OutputInfo& info);
 
 private:
     wl_registry* registry_;

@@ -20,22 +20,17 @@ std::uint32_t layer_for(bool on_top) {
 }  // namespace
 
 const zwlr_layer_surface_v1_listener LayerWindow::layer_listener{
-    [](void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t, std::uint32_t) {
-        window_of(data).on_configure(serial);
-    },
-    // The compositor took the surface away, as when its output goes: the
-    // ruler ends as if closed.
-    [](void* data, zwlr_layer_surface_v1*) { window_of(data).client_.close_requested(); }};
+    [](void* data, zwlr_layer_surface_v1* which, std::uint32_t serial, std::uint32_t,
+       std::uint32_t) { window_of(data).on_configure(which, serial); },
+    [](void* data, zwlr_layer_surface_v1* which) { window_of(data).on_closed(which); }};
 
 const wl_callback_listener LayerWindow::frame_listener{
     [](void* data, wl_callback*, std::uint32_t) { window_of(data).on_frame_done(); }};
 
-LayerWindow::LayerWindow(wl_display* display, const CompositorGlobals& globals,
-                         const OutputInfo& output, SeatInput* input, WindowClient& client,
-                         std::string name, std::string own_executable)
+LayerWindow::LayerWindow(wl_display* display, const CompositorGlobals& globals, SeatInput* input,
+                         WindowClient& client, std::string name, std::string own_executable)
     : display_(display),
       globals_(globals),
-      output_(output),
       input_(input),
       client_(client),
       name_(std::move(name)),
@@ -49,14 +44,18 @@ LayerWindow::LayerWindow(wl_display* display, const CompositorGlobals& globals,
 LayerWindow::~LayerWindow() {
     if (input_) input_->listen(nullptr, nullptr);
     if (frame_) wl_callback_destroy(frame_);
+    drop_retiring();
     if (layer_surface_) zwlr_layer_surface_v1_destroy(layer_surface_);
     wl_surface_destroy(surface_);
     wl_display_flush(display_);
 }
 
+// As on X11, a window moved by a pixel may come to lie on the next monitor;
+// a drag chooses its output only where it ends.
 void LayerWindow::move_to(Point top_left) {
     margins_changed_ = margins_changed_ || top_left != position_;
     position_ = top_left;
+    if (output_ && !face_press_) follow_to(output_holding_most(output_areas(nullptr), area()));
 }
 
 void LayerWindow::resize(Size size) {
@@ -69,12 +68,17 @@ void LayerWindow::set_stay_on_top(bool on_top) {
     on_top_ = on_top;
 }
 
+void LayerWindow::show() {
+    if (shown_) return;
+    shown_ = true;
+    find_home(nullptr);
+}
+
 // The first commit carries no buffer: the compositor answers with a
 // configure, after which the face may be shown.
-void LayerWindow::show() {
-    if (layer_surface_) return;
+void LayerWindow::create_layer_surface() {
     layer_surface_ = zwlr_layer_shell_v1_get_layer_surface(
-        globals_.layer_shell, surface_, output_.output, layer_for(on_top_), name_.c_str());
+        globals_.layer_shell, surface_, output_->output, layer_for(on_top_), name_.c_str());
     zwlr_layer_surface_v1_add_listener(layer_surface_, &layer_listener, this);
     zwlr_layer_surface_v1_set_anchor(
         layer_surface_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
@@ -82,7 +86,7 @@ void LayerWindow::show() {
     zwlr_layer_surface_v1_set_exclusive_zone(layer_surface_, -1);
     zwlr_layer_surface_v1_set_size(layer_surface_, static_cast<std::uint32_t>(size_.width),
                                    static_cast<std::uint32_t>(size_.height));
-    zwlr_layer_surface_v1_set_margin(layer_surface_, position_.y, 0, 0, position_.x);
+    set_margins();
     // The ruler reads no keys; the keyboard focus is only the active look.
     if (zwlr_layer_surface_v1_get_version(layer_surface_) >=
         ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND_SINCE_VERSION) {
@@ -97,13 +101,21 @@ void LayerWindow::open_sibling(const std::string& file_name) {
     posix::start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
 }
 
-void LayerWindow::on_configure(std::uint32_t serial) {
-    zwlr_layer_surface_v1_ack_configure(layer_surface_, serial);
-    if (configured_) return;
+void LayerWindow::set_margins() {
+    zwlr_layer_surface_v1_set_margin(layer_surface_, position_.y - output_->position.y, 0, 0,
+                                     position_.x - output_->position.x);
+}
+
+void LayerWindow::on_configure(zwlr_layer_surface_v1* which, std::uint32_t serial) {
+    zwlr_layer_surface_v1_ack_configure(which, serial);
+    if (which != layer_surface_ || configured_) return;
     configured_ = true;
-    // As on X11, where the window asks for the focus once it shows.
-    client_.activated();
     invalidate_all();
+    // As on X11, where the window asks for the focus once it shows; moved on
+    // to another output it keeps what it had.
+    if (activated_once_) return;
+    activated_once_ = true;
+    client_.activated();
 }
 
 void LayerWindow::on_frame_done() {
@@ -117,7 +129,7 @@ void LayerWindow::update() {
     if (!layer_surface_ || closed_) return;
     bool commit = false;
     if (margins_changed_) {
-        zwlr_layer_surface_v1_set_margin(layer_surface_, position_.y, 0, 0, position_.x);
+        set_margins();
         margins_changed_ = false;
         commit = true;
     }
@@ -138,13 +150,17 @@ void LayerWindow::update() {
             commit = true;
         }
     }
-    if (commit) wl_surface_commit(surface_);
+    if (!commit) return;
+    wl_surface_commit(surface_);
+    // The surface it replaces goes with the same flush, so that the
+    // compositor shows one or the other, never neither.
+    if (retiring_ && frame_) drop_retiring();
 }
 
 // Only what the client invalidated is painted and compared, and of that only
 // what changed is drawn and damaged.
 bool LayerWindow::attach_face() {
-    const int scale = output_.scale;
+    const int scale = output_->scale;
     if (scale != shown_scale_) invalidate_all();
     if (invalid_.empty()) return false;
     const Size size = client_.client_size();

@@ -1,7 +1,8 @@
 // The ruler window on Wayland: a layer surface anchored to the top-left corner
 // of one output, its margins the window's position there. It shows its
 // client's composed face and reports input and focus to it, and moves itself
-// when its face is dragged.
+// when its face is dragged. Its position is on the desktop: when it comes to
+// lie on another output, or its output goes, a new surface takes it there.
 #pragma once
 
 #include <wayland-client.h>
@@ -12,6 +13,7 @@
 
 #include "ruler/native_window.h"
 #include "ruler/wayland/compositor_globals.h"
+#include "ruler/wayland/output_choice.h"
 #include "ruler/wayland/seat_input.h"
 #include "ruler/wayland/shm_buffers.h"
 #include "ruler/window_client.h"
@@ -20,9 +22,8 @@ namespace ruler::wayland {
 
 class LayerWindow : public NativeWindow, private InputSink {
 public:
-    LayerWindow(wl_display* display, const CompositorGlobals& globals, const OutputInfo& output,
-                SeatInput* input, WindowClient& client, std::string name,
-                std::string own_executable);
+    LayerWindow(wl_display* display, const CompositorGlobals& globals, SeatInput* input,
+                WindowClient& client, std::string name, std::string own_executable);
     ~LayerWindow() override;
 
     Point position() const override { return position_; }
@@ -39,11 +40,15 @@ public:
     // one commit, the face no faster than the output shows it.
     void update();
     bool closed() const { return closed_; }
+    // What the compositor tells of its outputs while the window shows.
+    void output_changed(const OutputInfo& output);
+    void output_removed(const OutputInfo& output);
 
 private:
     // A press on the face: the window follows the pointer until the release.
     struct FacePress {
         Point window_start;
+        Point grip;     // where on the face it was pressed
         double dx = 0;  // how far the pointer went since
         double dy = 0;
     };
@@ -53,24 +58,53 @@ private:
     void left_button(bool pressed) override;
     void keyboard_focus(bool held) override;
 
-    void on_configure(std::uint32_t serial);
+    // A surface that still shows while the one replacing it on another
+    // output has no face yet.
+    struct Retiring {
+        wl_surface* surface;
+        zwlr_layer_surface_v1* layer_surface;
+        const OutputInfo* output;
+    };
+
+    void on_configure(zwlr_layer_surface_v1* which, std::uint32_t serial);
+    void on_closed(zwlr_layer_surface_v1* which);
     void on_frame_done();
     // Draws what changed into a buffer and attaches it; false when nothing did.
     bool attach_face();
     void invalidate_all() { invalidate(Rect::at({}, size_)); }
+    void create_layer_surface();
+    void set_margins();
+
+    // Where the outputs lie, `excluded` as if it were none.
+    OutputAreas output_areas(const OutputInfo* excluded) const;
+    // A new surface on the chosen output, when that is not the one shown on.
+    void follow_to(std::optional<std::size_t> chosen);
+    void move_surface_to(const OutputInfo& output);
+    // Onto the output holding most of the ruler, else the centring one,
+    // clamped into it; without one it waits for the next.
+    void find_home(const OutputInfo* excluded);
+    // Its output is gone: the surface goes at once.
+    void lose_surface();
+    void drop_retiring();
+    Rect area() const { return Rect::at(position_, size_); }
 
     static const zwlr_layer_surface_v1_listener layer_listener;
     static const wl_callback_listener frame_listener;
 
     wl_display* display_;
     const CompositorGlobals& globals_;
-    const OutputInfo& output_;
+    const OutputInfo* output_ = nullptr;  // none while no output shows
     SeatInput* input_;
     WindowClient& client_;
     std::string name_;
     std::string own_executable_;
     wl_surface* surface_;
     zwlr_layer_surface_v1* layer_surface_ = nullptr;
+    std::optional<Retiring> retiring_;
+    // The output that closed the surface, until it describes itself anew.
+    const OutputInfo* refused_ = nullptr;
+    bool shown_ = false;
+    bool activated_once_ = false;
     ShmBuffers buffers_;
     Point position_;
     Size size_;

@@ -25,11 +25,17 @@ void LayerWindow::pointer_shifted(double dx, double dy) {
 }
 
 // A release carries no place: it is where the last motion left the pointer.
+// A drag ends on the output under the pointer, else on the one holding most
+// of the ruler.
 void LayerWindow::left_button(bool pressed) {
     button_held_ = pressed;
     if (!pressed) {
         if (face_press_) {
+            const Point grip{position_.x + face_press_->grip.x, position_.y + face_press_->grip.y};
             face_press_.reset();
+            const OutputAreas areas = output_areas(nullptr);
+            const auto under = output_at(areas, grip);
+            if (output_) follow_to(under ? under : output_holding_most(areas, area()));
         } else {
             client_.mouse_up(pointer_);
         }
@@ -38,7 +44,7 @@ void LayerWindow::left_button(bool pressed) {
     // As on X11, a click on an inactive window activates it first.
     client_.activated();
     if (client_.hit_test(pointer_) == HitArea::face) {
-        face_press_ = FacePress{position_};
+        face_press_ = FacePress{position_, pointer_};
         return;
     }
     client_.mouse_down(pointer_);

@@ -3,46 +3,48 @@
 #include <fcntl.h>
 #include <poll.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
 #include "ruler/posix/own_executable.h"
+#include "ruler/wayland/output_choice.h"
 
 namespace ruler::wayland {
-namespace {
-
-// The compositor chooses no output for us: the ruler centres on, and lives
-// on, the first one that shows anything.
-const OutputInfo& first_shown_output(const CompositorGlobals& globals) {
-    return **std::find_if(globals.outputs.begin(), globals.outputs.end(), [](const auto& info) {
-        return info->logical_size().width > 0 && info->logical_size().height > 0;
-    });
-}
-
-}  // namespace
 
 WaylandBackend::WaylandBackend(wl_display* display, std::unique_ptr<CompositorGlobals> globals)
     : executable_(posix::own_executable()),
       connection_(display, wl_display_disconnect),
       display_(display),
       globals_(std::move(globals)),
-      output_(first_shown_output(*globals_)),
       cursor_(globals_->compositor, globals_->shm),
-      input_(globals_->seat_name ? std::make_unique<SeatInput>(*globals_, cursor_) : nullptr) {}
+      input_(globals_->seat_name ? std::make_unique<SeatInput>(*globals_, cursor_) : nullptr) {
+    globals_->on_output_changed = [this](const OutputInfo& output) {
+        if (window_) window_->output_changed(output);
+    };
+    globals_->on_output_removed = [this](const OutputInfo& output) {
+        if (window_) window_->output_removed(output);
+    };
+}
 
 std::unique_ptr<NativeWindow> WaylandBackend::create_window(WindowClient& client,
                                                             const std::string& taskbar_name) {
-    auto window = std::make_unique<LayerWindow>(display_, *globals_, output_, input_.get(), client,
+    auto window = std::make_unique<LayerWindow>(display_, *globals_, input_.get(), client,
                                                 taskbar_name, executable_);
     window_ = window.get();
     client_ = &client;
     return window;
 }
 
-Rect WaylandBackend::screen_area() const { return Rect::at({}, output_.logical_size()); }
+// The compositor names no primary output: as on X11 without one, the ruler
+// centres on the output holding the desktop's origin, else on the first.
+Rect WaylandBackend::screen_area() const {
+    OutputAreas areas;
+    for (const auto& info : globals_->outputs) areas.push_back(info->area());
+    const auto chosen = centring_output(areas);
+    return chosen ? areas[*chosen] : Rect{};
+}
 
 void WaylandBackend::connection_lost() const {
     const int error = wl_display_get_error(display_);

@@ -23,7 +23,7 @@ public:
 
     std::unique_ptr<NativeWindow> create_window(WindowClient& client,
                                                 const std::string& taskbar_name) override;
-    // The output's logical area: a layer surface's position is on its output.
+    // The logical area of the output a ruler centres on, on the desktop.
     Rect screen_area() const override;
     std::string executable_path() const override { return executable_; }
     int run(NativeWindow& main_window) override;
@@ -37,7 +37,6 @@ private:
     std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> connection_;
     wl_display* display_;
     std::unique_ptr<CompositorGlobals> globals_;
-    const OutputInfo& output_;
     DefaultCursor cursor_;
     std::unique_ptr<SeatInput> input_;
     LayerWindow* window_ = nullptr;

@@ -32,7 +32,8 @@ Program dropbar_program() { return {"Dropbar", DROPBAR_EXECUTABLE, created_form<
 
 RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions options)
     : session(options),
-      pointer(session.socket_path(), options.output),
+      // The pointer's points reach over every output.
+      pointer(session.socket_path(), {session.desktop().right, session.desktop().bottom}),
       mirror(program.mirror()),
       process(launch(program, session)),
       at(centred(*mirror)) {}
@@ -55,6 +56,22 @@ void RulerOnSway::click_button(RulerButton which) {
     return output_shows(Bitmap(mirror->Width() * scale, mirror->Height() * scale, colour), at);
 }
 
+::testing::AssertionResult RulerOnSway::shows_face_within(Rect visible) {
+    const Rect part = Rect::at(at, {mirror->Width(), mirror->Height()}).intersect(visible);
+    if (part.empty()) return ::testing::AssertionFailure() << "no part of the ruler lies there";
+    const int scale = session.options().scale;
+    const Bitmap face = scaled(mirror->compose(fixed_system_colors), scale);
+    Bitmap expected(part.width() * scale, part.height() * scale);
+    expected.blit(face, {(at.x - part.left) * scale, (at.y - part.top) * scale}, expected.bounds());
+    return output_shows(expected, {part.left, part.top});
+}
+
+::testing::AssertionResult RulerOnSway::shows_only(Rect area, Rgb colour) {
+    const int scale = session.options().scale;
+    return output_shows(Bitmap(area.width() * scale, area.height() * scale, colour),
+                        {area.left, area.top});
+}
+
 ::testing::AssertionResult RulerOnSway::output_shows(const Bitmap& expected, Point where) {
     // The compositor draws the cursor into what it shows, and no ruler stands
     // in the output's far corner.
@@ -73,6 +90,29 @@ void RulerOnSway::click_button(RulerButton which) {
            << "the output does not show what it should at " << where.x << ", " << where.y << ": "
            << window_driver::first_difference(seen, expected) << "; the ruler said \""
            << process.error_output() << "\"";
+}
+
+::testing::AssertionResult exits_with(window_driver::ChildProcess& process, int code) {
+    const auto status = process.wait_for_exit(window_driver::generous_timeout);
+    if (!status) return ::testing::AssertionFailure() << "still running";
+    if (!status->exited) return ::testing::AssertionFailure() << "signal " << status->signal;
+    if (status->code != code) {
+        return ::testing::AssertionFailure()
+               << "exit code " << status->code << ": " << process.error_output();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Point face_point(const TRulerForm& form, bool near_end) {
+    for (int y = 2; y < form.Height(); y += 3) {
+        for (int x = 2; x < form.Width(); x += 3) {
+            const Point point =
+                near_end ? Point{form.Width() - 1 - x, form.Height() - 1 - y} : Point{x, y};
+            if (form.WMNCHitTest(point) == HitArea::face) return point;
+        }
+    }
+    ADD_FAILURE() << "the form has no face to drag by";
+    return {};
 }
 
 Bitmap scaled(const Bitmap& face, int scale) {

@@ -48,6 +48,11 @@ public:
     ::testing::AssertionResult shows_face_of(const TForm& form, Point where);
     // Waits until the output shows only `colour` where the ruler stands.
     ::testing::AssertionResult hidden_behind(Rgb colour);
+    // Waits until the outputs show the part of the mirror's face at `at`
+    // that lies in `visible`, a rectangle on the desktop.
+    ::testing::AssertionResult shows_face_within(Rect visible);
+    // Waits until the outputs show only `colour` in `area`.
+    ::testing::AssertionResult shows_only(Rect area, Rgb colour);
 
     sway_driver::SwaySession session;
     sway_driver::VirtualPointer pointer;
@@ -60,6 +65,13 @@ private:
     // Waits until the output shows `expected` (device pixels) at `where`.
     ::testing::AssertionResult output_shows(const Bitmap& expected, Point where);
 };
+
+// A point of the face, where a press drags the ruler: near its start, or
+// near its far end.
+Point face_point(const TRulerForm& form, bool near_end = false);
+
+// Waits until the program ends with exit code `code`.
+::testing::AssertionResult exits_with(window_driver::ChildProcess& process, int code);
 
 // The ruler's own picture blown up: each pixel a scale x scale block.
 Bitmap scaled(const Bitmap& face, int scale);

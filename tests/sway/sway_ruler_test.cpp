@@ -15,28 +15,6 @@
 namespace ruler::sway_tests {
 namespace {
 
-// A point of the face, where a press drags the ruler.
-Point face_point(const TRulerForm& form) {
-    for (int y = 2; y < form.Height(); y += 3) {
-        for (int x = 2; x < form.Width(); x += 3) {
-            if (form.WMNCHitTest({x, y}) == HitArea::face) return {x, y};
-        }
-    }
-    ADD_FAILURE() << "the form has no face to drag by";
-    return {};
-}
-
-::testing::AssertionResult exits_with(window_driver::ChildProcess& process, int code) {
-    const auto status = process.wait_for_exit(window_driver::generous_timeout);
-    if (!status) return ::testing::AssertionFailure() << "still running";
-    if (!status->exited) return ::testing::AssertionFailure() << "signal " << status->signal;
-    if (status->code != code) {
-        return ::testing::AssertionFailure()
-               << "exit code " << status->code << ": " << process.error_output();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 class OnSway : public ::testing::TestWithParam<Program> {
 protected:
     RulerOnSway ruler{GetParam()};

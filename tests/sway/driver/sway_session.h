@@ -1,9 +1,8 @@
 // A private headless sway for a test: the pixman renderer, no input devices,
-// no Xwayland, one output of a fixed size and scale, in a runtime folder of
-// its own. Sway refuses to run as root: then it runs as the unprivileged user
-// "nobody", and the test's own clients, as root, still reach its socket.
-// Whatever fails to start throws, naming the reason: a test never passes or
-// skips without its compositor.
+// no Xwayland, one output of a fixed size and scale (and more beside it if
+// asked), in a runtime folder of its own. Sway refuses to run as root: then it runs as the
+// unprivileged user "nobody", and the test's own clients, as root, still reach its socket. Whatever
+// fails to start throws, naming the reason: a test never passes or skips without its compositor.
 #pragma once
 
 #include <memory>
@@ -13,13 +12,27 @@
 
 #include "ruler/pixels.h"
 #include "tests/window/driver/child_process.h"
+#include "tests/window/driver/x_connection.h"
+#include "tests/window/driver/x_server.h"
 
 namespace sway_driver {
+
+// An output beside the first, of scale 1, the second, third ... output in
+// the order given.
+struct FurtherOutput {
+    ruler::Point position;  // its top-left corner on the desktop, logical pixels
+    ruler::Size size;
+};
 
 struct SwayOptions {
     // Logical pixels; tall enough for every ruler to grow in place.
     ruler::Size output{1280, 1024};
     int scale = 1;
+    std::vector<FurtherOutput> further_outputs = {};
+    // Outputs that can be unplugged: windows of a private X server (wlroots'
+    // X11 backend, outputs X11-1, X11-2 ...) instead of headless ones
+    // (HEADLESS-1 ...), which this wlroots can neither disable nor remove.
+    bool unpluggable = false;
 };
 
 class SwaySession {
@@ -36,11 +49,29 @@ public:
     const SwayOptions& options() const { return options_; }
     // Ends the compositor under its clients, as a crash would.
     void kill_compositor();
+    // Runs a sway command ("output HEADLESS-2 position 1280 0"); throws when
+    // sway refuses it.
+    void command(const std::string& text) const;
+    // The smallest rectangle holding every output asked for at the start, the
+    // first one's at 0, 0.
+    ruler::Rect desktop() const;
+    // Sway's name of the n-th output, counted from 1.
+    std::string output_name(int n) const;
+    // Takes an output away, as if its cable were pulled; returns once sway has
+    // let it go. Only where the outputs are unpluggable.
+    void unplug(const std::string& output);
+    // Adds an unpluggable output where `place` says; returns its name.
+    std::string plug(FurtherOutput place);
 
 private:
     SwayOptions options_;
     std::string runtime_directory_;
     std::string socket_;
+    // The X server whose windows are the unpluggable outputs, and the
+    // connection that keeps its atoms and unplugs them.
+    std::unique_ptr<window_driver::XServer> output_host_;
+    std::unique_ptr<window_driver::XConnection> host_connection_;
+    int outputs_made_ = 0;
     std::unique_ptr<window_driver::ChildProcess> sway_;
 };
 

@@ -38,11 +38,18 @@ VirtualPointer::VirtualPointer(const std::string& socket_path, ruler::Size outpu
 // Disconnecting destroys the pointer and the manager with it.
 VirtualPointer::~VirtualPointer() { wl_display_disconnect(display_); }
 
+// The compositor spreads absolute points over the rectangle holding its
+// outputs, whatever that is now.
+void VirtualPointer::set_desktop(ruler::Rect desktop) {
+    origin_ = {desktop.left, desktop.top};
+    output_ = {desktop.width(), desktop.height()};
+}
+
 void VirtualPointer::move_to(ruler::Point at) {
     zwlr_virtual_pointer_v1_motion_absolute(
-        pointer_, ++time_, static_cast<std::uint32_t>(std::max(0, at.x)),
-        static_cast<std::uint32_t>(std::max(0, at.y)), static_cast<std::uint32_t>(output_.width),
-        static_cast<std::uint32_t>(output_.height));
+        pointer_, ++time_, static_cast<std::uint32_t>(std::max(0, at.x - origin_.x)),
+        static_cast<std::uint32_t>(std::max(0, at.y - origin_.y)),
+        static_cast<std::uint32_t>(output_.width), static_cast<std::uint32_t>(output_.height));
     zwlr_virtual_pointer_v1_frame(pointer_);
     send();
 }

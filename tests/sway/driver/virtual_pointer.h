@@ -23,6 +23,10 @@ public:
     VirtualPointer(const VirtualPointer&) = delete;
     VirtualPointer& operator=(const VirtualPointer&) = delete;
 
+    // The outputs changed: points reach over `desktop` now, the rectangle
+    // holding every output that shows.
+    void set_desktop(ruler::Rect desktop);
+
     void move_to(ruler::Point at);
     void press();    // left button
     void release();  // left button
@@ -35,6 +39,7 @@ private:
     void send();
 
     ruler::Size output_;
+    ruler::Point origin_;
     wl_display* display_;
     wl_registry* registry_;
     zwlr_virtual_pointer_manager_v1* manager_ = nullptr;
