@@ -67,6 +67,11 @@ void on_global(void* data, wl_registry* registry, std::uint32_t name, const char
     } else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
         globals.relative_pointers = static_cast<zwp_relative_pointer_manager_v1*>(
             bind(zwp_relative_pointer_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, wp_fractional_scale_manager_v1_interface.name) == 0) {
+        globals.fractional_scales = static_cast<wp_fractional_scale_manager_v1*>(
+            bind(wp_fractional_scale_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
+        globals.viewporter = static_cast<wp_viewporter*>(bind(wp_viewporter_interface, 1));
     } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= output_version) {
         auto info = std::make_unique<OutputInfo>();
         info->output = static_cast<wl_output*>(bind(wl_output_interface, output_version));
@@ -106,6 +111,8 @@ CompositorGlobals::~CompositorGlobals() {
         }
     }
     if (relative_pointers) zwp_relative_pointer_manager_v1_destroy(relative_pointers);
+    if (fractional_scales) wp_fractional_scale_manager_v1_destroy(fractional_scales);
+    if (viewporter) wp_viewporter_destroy(viewporter);
     if (shm) wl_shm_destroy(shm);
     if (compositor) wl_compositor_destroy(compositor);
     wl_registry_destroy(registry_);

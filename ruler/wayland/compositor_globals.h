@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "ruler/pixels.h"
+#include "ruler/wayland/fractional_scale_protocol.h"
 #include "ruler/wayland/layer_shell_protocol.h"
 #include "ruler/wayland/relative_pointer_protocol.h"
+#include "ruler/wayland/viewporter_protocol.h"
 
 namespace ruler::wayland {
 
@@ -44,6 +46,9 @@ public:
     // How far the pointer moves, whatever the surface under it does: a face
     // drag needs it.
     zwp_relative_pointer_manager_v1* relative_pointers = nullptr;
+    // A face at a fractional scale needs both.
+    wp_fractional_scale_manager_v1* fractional_scales = nullptr;
+    wp_viewporter* viewporter = nullptr;
     std::vector<std::unique_ptr<OutputInfo>> outputs;  // as announced
 
 private:

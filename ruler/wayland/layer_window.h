@@ -7,11 +7,13 @@
 #include <wayland-client.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ruler/native_window.h"
 #include "ruler/wayland/compositor_globals.h"
+#include "ruler/wayland/fractional_scale.h"
 #include "ruler/wayland/seat_input.h"
 #include "ruler/wayland/shm_buffers.h"
 #include "ruler/window_client.h"
@@ -52,11 +54,15 @@ private:
     void pointer_shifted(double dx, double dy) override;
     void left_button(bool pressed) override;
     void keyboard_focus(bool held) override;
+    int output_scale() const override { return output_.scale; }
 
     void on_configure(std::uint32_t serial);
     void on_frame_done();
     // Draws what changed into a buffer and attaches it; false when nothing did.
     bool attach_face();
+    // In 120ths: the compositor's preferred scale where it tells one, else
+    // the output's whole scale.
+    int face_scale() const;
     void invalidate_all() { invalidate(Rect::at({}, size_)); }
 
     static const zwlr_layer_surface_v1_listener layer_listener;
@@ -72,6 +78,7 @@ private:
     wl_surface* surface_;
     zwlr_layer_surface_v1* layer_surface_ = nullptr;
     ShmBuffers buffers_;
+    std::unique_ptr<FractionalScale> fractional_;  // where the compositor offers it
     Point position_;
     Size size_;
     bool on_top_ = false;
@@ -80,7 +87,7 @@ private:
     bool layer_changed_ = false;
     bool configured_ = false;
     wl_callback* frame_ = nullptr;
-    int shown_scale_ = 0;
+    int shown_scale_ = 0;  // 120ths
     // What the surface shows.
     Bitmap shown_face_;
     // The canvas the next face is painted on; only what was last painted of it is current.
