@@ -91,16 +91,24 @@ bool output_ready(const std::string& path, ruler::Size device) {
 
 }  // namespace
 
+ruler::Size SwayOptions::device() const {
+    if (!fractional_scale) return {output.width * scale, output.height * scale};
+    return {(output.width * fractional_scale + 60) / 120,
+            (output.height * fractional_scale + 60) / 120};
+}
+
 SwaySession::SwaySession(SwayOptions options) : options_(options) {
     std::string folder = "/tmp/sway-driver-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a sway runtime folder");
     runtime_directory_ = folder;
     const std::string config = folder + "/config";
-    const ruler::Size device{options.output.width * options.scale,
-                             options.output.height * options.scale};
+    const ruler::Size device = options.device();
     std::ofstream(config) << "xwayland disable\n"
                           << "output HEADLESS-1 mode " << device.width << "x" << device.height
-                          << " position 0 0 scale " << options.scale << "\n";
+                          << " position 0 0 scale "
+                          << (options.fractional_scale ? options.fractional_scale / 120.0
+                                                       : options.scale)
+                          << "\n";
     window_driver::LaunchOptions launch;
     launch.argv = sway_command(folder, config);
     launch.environment = {{"XDG_RUNTIME_DIR", folder},       {"HOME", folder},

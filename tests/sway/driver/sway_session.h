@@ -20,6 +20,10 @@ struct SwayOptions {
     // Logical pixels; tall enough for every ruler to grow in place.
     ruler::Size output{1280, 1024};
     int scale = 1;
+    // A scale that is not whole, in 120ths (180: 1.5), in place of `scale`;
+    // the output then has `output` times it device pixels, rounded.
+    int fractional_scale = 0;
+    ruler::Size device() const;
 };
 
 class SwaySession {
