@@ -46,6 +46,14 @@ wl_output_listener make_output_listener() {
 
 const wl_output_listener output_listener = make_output_listener();
 
+const zxdg_output_v1_listener xdg_output_listener{
+    [](void*, zxdg_output_v1*, std::int32_t, std::int32_t) {},
+    [](void* data, zxdg_output_v1*, std::int32_t width, std::int32_t height) {
+        static_cast<OutputInfo*>(data)->told_logical_size = {width, height};
+    },
+    [](void*, zxdg_output_v1*) {}, [](void*, zxdg_output_v1*, const char*) {},
+    [](void*, zxdg_output_v1*, const char*) {}};
+
 void on_global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                std::uint32_t version) {
     auto& globals = *static_cast<CompositorGlobals*>(data);
@@ -72,6 +80,9 @@ void on_global(void* data, wl_registry* registry, std::uint32_t name, const char
             bind(wp_fractional_scale_manager_v1_interface, 1));
     } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
         globals.viewporter = static_cast<wp_viewporter*>(bind(wp_viewporter_interface, 1));
+    } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
+        globals.xdg_outputs =
+            static_cast<zxdg_output_manager_v1*>(bind(zxdg_output_manager_v1_interface, 1));
     } else if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= output_version) {
         auto info = std::make_unique<OutputInfo>();
         info->output = static_cast<wl_output*>(bind(wl_output_interface, output_version));
@@ -88,6 +99,7 @@ const wl_registry_listener registry_listener{on_global, on_global_remove};
 }  // namespace
 
 Size OutputInfo::logical_size() const {
+    if (told_logical_size.width > 0 && told_logical_size.height > 0) return told_logical_size;
     const Size turned = sideways ? Size{mode.height, mode.width} : mode;
     return {turned.width / scale, turned.height / scale};
 }
@@ -97,11 +109,21 @@ CompositorGlobals::CompositorGlobals(wl_display* display)
     wl_registry_add_listener(registry_, &registry_listener, this);
     // The first round trip brings the globals, the second what they tell of themselves.
     wl_display_roundtrip(display);
+    if (xdg_outputs) {
+        for (const auto& info : outputs) {
+            info->xdg_output = zxdg_output_manager_v1_get_xdg_output(xdg_outputs, info->output);
+            zxdg_output_v1_add_listener(info->xdg_output, &xdg_output_listener, info.get());
+        }
+    }
     wl_display_roundtrip(display);
 }
 
 CompositorGlobals::~CompositorGlobals() {
-    for (const auto& info : outputs) wl_output_destroy(info->output);
+    for (const auto& info : outputs) {
+        if (info->xdg_output) zxdg_output_v1_destroy(info->xdg_output);
+        wl_output_destroy(info->output);
+    }
+    if (xdg_outputs) zxdg_output_manager_v1_destroy(xdg_outputs);
     if (layer_shell) {
         // Its destructor request came with version 3.
         if (zwlr_layer_shell_v1_get_version(layer_shell) >= 3) {

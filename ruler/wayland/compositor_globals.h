@@ -14,6 +14,7 @@
 #include "ruler/wayland/layer_shell_protocol.h"
 #include "ruler/wayland/relative_pointer_protocol.h"
 #include "ruler/wayland/viewporter_protocol.h"
+#include "ruler/wayland/xdg_output_protocol.h"
 
 namespace ruler::wayland {
 
@@ -22,6 +23,10 @@ struct OutputInfo {
     Size mode;  // device pixels, before the output's transform
     int scale = 1;
     bool sideways = false;  // turned by 90 or 270 degrees
+    // The compositor's own word on the logical size, where it gives it: at a
+    // fractional scale the whole `scale` does not tell it.
+    zxdg_output_v1* xdg_output = nullptr;
+    Size told_logical_size;
     // The size a surface is placed on, in its logical pixels.
     Size logical_size() const;
 };
@@ -49,6 +54,7 @@ public:
     // A face at a fractional scale needs both.
     wp_fractional_scale_manager_v1* fractional_scales = nullptr;
     wp_viewporter* viewporter = nullptr;
+    zxdg_output_manager_v1* xdg_outputs = nullptr;
     std::vector<std::unique_ptr<OutputInfo>> outputs;  // as announced
 
 private:

@@ -1,7 +1,7 @@
 // Sway 1.7 offers no fractional scales: at 1.5 it tells the output's scale as
-// 2 and shrinks what a client draws at 2. A ruler must still start there and
-// show a face of its logical size, and a nudge moves it one logical pixel:
-// one or two device pixels.
+// 2 and shrinks what a client draws at 2. A ruler must still start there,
+// centred, and show a face of its logical size, and a nudge moves it one
+// logical pixel: one or two device pixels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +40,7 @@ protected:
     RulerOnSway ruler{GetParam(), {output, 2, 180}};
 };
 
-TEST_P(OnFractionalSway, ShowsAFaceOfItsLogicalSizeAndANudgeMovesOneLogicalPixel) {
+TEST_P(OnFractionalSway, ShowsAFaceOfItsLogicalSizeCentredAndANudgeMovesOneLogicalPixel) {
     const Size face{ruler.mirror->Width(), ruler.mirror->Height()};
     Rect shown;
     ASSERT_TRUE(window_driver::wait_until([&] {
@@ -51,6 +51,8 @@ TEST_P(OnFractionalSway, ShowsAFaceOfItsLogicalSizeAndANudgeMovesOneLogicalPixel
         << ruler.process.error_output();
     ruler.at = {static_cast<int>(std::lround(shown.left / scale)),
                 static_cast<int>(std::lround(shown.top / scale))};
+    // Sway tells the logical size through xdg-output.
+    EXPECT_EQ(ruler.at, ruler.centred(*ruler.mirror));
     ruler.click_button(RulerButton::nudge_right);
     Rect nudged;
     EXPECT_TRUE(window_driver::wait_until([&] {

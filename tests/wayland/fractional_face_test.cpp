@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "ruler/form/application.h"
 #include "tests/wayland/scaled_ruler.h"
 #include "tests/window/window_test_support.h"
 
@@ -56,6 +57,20 @@ TEST_P(FractionalFace, ANewPreferredScaleIsFollowed) {
         ruler.compositor.prefer_scale(scale);
         EXPECT_TRUE(ruler.commits_face({times(logical, scale)})) << scale << "/120";
     }
+}
+
+// At a fractional scale only xdg-output tells the output's logical size: the
+// ruler is centred on that.
+TEST_P(FractionalFace, StartsCentredOnTheLogicalSizeTheCompositorTells) {
+    constexpr Size logical_output{1280, 800};
+    ScaledRuler ruler(GetParam(), {.mode = {1920, 1200},
+                                   .output_scale = 2,
+                                   .preferred_scale = 180,
+                                   .logical_size = logical_output});
+    const Size logical = face_size(*ruler.mirror);
+    ASSERT_TRUE(ruler.commits_face({times(logical, 180)}));
+    EXPECT_EQ(ruler.compositor.layer_commits().back().margin,
+              centred_position(logical_output, logical));
 }
 
 // Every device pixel that differs from the commit before lies in the damage

@@ -10,6 +10,7 @@
 
 #include "tests/wayland/compositor_state.h"
 #include "tests/wayland/fractional_scale_server_protocol.h"
+#include "tests/wayland/xdg_output_server_protocol.h"
 
 namespace wayland_driver {
 namespace {
@@ -32,6 +33,30 @@ void bind_output(wl_client* client, void* data, std::uint32_t version, std::uint
         wl_output_send_scale(output, state.options.output_scale);
     }
     if (version >= WL_OUTPUT_DONE_SINCE_VERSION) wl_output_send_done(output);
+}
+
+const struct zxdg_output_v1_interface xdg_output_requests = {.destroy = destroy_resource};
+
+const struct zxdg_output_manager_v1_interface xdg_output_manager_requests = {
+    .destroy = destroy_resource,
+    .get_xdg_output =
+        [](wl_client* client, wl_resource* resource, std::uint32_t id, wl_resource*) {
+            const State& state = *static_cast<State*>(wl_resource_get_user_data(resource));
+            wl_resource* output = wl_resource_create(client, &zxdg_output_v1_interface,
+                                                     wl_resource_get_version(resource), id);
+            wl_resource_set_implementation(output, &xdg_output_requests, nullptr, nullptr);
+            zxdg_output_v1_send_logical_position(output, 0, 0);
+            zxdg_output_v1_send_logical_size(output, state.options.logical_size->width,
+                                             state.options.logical_size->height);
+            zxdg_output_v1_send_done(output);
+        },
+};
+
+void bind_xdg_output_manager(wl_client* client, void* data, std::uint32_t version,
+                             std::uint32_t id) {
+    wl_resource* manager = wl_resource_create(client, &zxdg_output_manager_v1_interface,
+                                              static_cast<int>(version), id);
+    wl_resource_set_implementation(manager, &xdg_output_manager_requests, data, nullptr);
 }
 
 // A listening socket in `folder`, for the display to accept clients on.
@@ -67,6 +92,10 @@ TestCompositor::TestCompositor(CompositorOptions options) : state_(std::make_uni
         throw std::runtime_error("the display takes no socket");
     }
     wl_global_create(state.display, &wl_output_interface, 3, &state, bind_output);
+    if (options.logical_size) {
+        wl_global_create(state.display, &zxdg_output_manager_v1_interface, 1, &state,
+                         bind_xdg_output_manager);
+    }
     add_surfaces(state);
     add_shells(state);
     add_seat(state);

@@ -1,8 +1,8 @@
 // A small Wayland compositor inside a test, on libwayland-server: one output
 // of a chosen mode and scale, shared memory, the layer shell, and where asked
-// the viewporter and the fractional-scale manager with a preferred scale, and
-// a seat whose pointer the test moves. It draws nothing: it keeps what each
-// commit of a surface made current, for the test to read.
+// the viewporter and the fractional-scale manager with a preferred scale and
+// xdg-output with a logical size, and a seat whose pointer the test moves. It draws nothing: it
+// keeps what each commit of a surface made current, for the test to read.
 #pragma once
 
 #include <chrono>
@@ -23,6 +23,8 @@ struct CompositorOptions {
     int output_scale = 1;          // the whole scale wl_output tells
     // In 120ths; 0 offers neither the fractional-scale manager nor the viewporter.
     int preferred_scale = 0;
+    // The output's logical size told through xdg-output; none offers no xdg-output.
+    std::optional<ruler::Size> logical_size = std::nullopt;
 };
 
 // What one commit of a surface made current.
