@@ -65,7 +65,10 @@ void on_logical_position(void* data, zxdg_output_v1*, std::int32_t x, std::int32
 zxdg_output_v1_listener make_placement_listener() {
     zxdg_output_v1_listener listener{};
     listener.logical_position = on_logical_position;
-    listener.logical_size = [](void*, zxdg_output_v1*, std::int32_t, std::int32_t) {};
+    listener.logical_size = [](void* data, zxdg_output_v1*, std::int32_t width,
+                               std::int32_t height) {
+        info_of(data).told_logical_size = {width, height};
+    };
     listener.done = [](void* data, zxdg_output_v1*) { on_done(data, info_of(data).output); };
     listener.name = [](void*, zxdg_output_v1*, const char*) {};
     listener.description = [](void*, zxdg_output_v1*, const char*) {};
@@ -95,6 +98,11 @@ void on_global(void* data, wl_registry* registry, std::uint32_t name, const char
     } else if (std::strcmp(interface, zwp_relative_pointer_manager_v1_interface.name) == 0) {
         globals.relative_pointers = static_cast<zwp_relative_pointer_manager_v1*>(
             bind(zwp_relative_pointer_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, wp_fractional_scale_manager_v1_interface.name) == 0) {
+        globals.fractional_scales = static_cast<wp_fractional_scale_manager_v1*>(
+            bind(wp_fractional_scale_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
+        globals.viewporter = static_cast<wp_viewporter*>(bind(wp_viewporter_interface, 1));
     } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
         globals.output_placement = static_cast<zxdg_output_manager_v1*>(
             bind(zxdg_output_manager_v1_interface, output_placement_version));
@@ -114,6 +122,7 @@ const wl_registry_listener registry_listener{on_global, on_global_remove};
 }  // namespace
 
 Size OutputInfo::logical_size() const {
+    if (told_logical_size.width > 0 && told_logical_size.height > 0) return told_logical_size;
     const Size turned = sideways ? Size{mode.height, mode.width} : mode;
     return {turned.width / scale, turned.height / scale};
 }
@@ -141,6 +150,8 @@ CompositorGlobals::~CompositorGlobals() {
         }
     }
     if (relative_pointers) zwp_relative_pointer_manager_v1_destroy(relative_pointers);
+    if (fractional_scales) wp_fractional_scale_manager_v1_destroy(fractional_scales);
+    if (viewporter) wp_viewporter_destroy(viewporter);
     if (shm) wl_shm_destroy(shm);
     if (compositor) wl_compositor_destroy(compositor);
     wl_registry_destroy(registry_);

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "ruler/pixels.h"
+#include "ruler/wayland/fractional_scale_protocol.h"
 #include "ruler/wayland/layer_shell_protocol.h"
 #include "ruler/wayland/relative_pointer_protocol.h"
+#include "ruler/wayland/viewporter_protocol.h"
 #include "ruler/wayland/xdg_output_protocol.h"
 
 namespace ruler::wayland {
@@ -29,6 +31,9 @@ struct OutputInfo {
     Size mode;  // device pixels, before the output's transform
     int scale = 1;
     bool sideways = false;  // turned by 90 or 270 degrees
+    // The compositor's own word on the logical size, where it gives it: at a
+    // fractional scale the whole `scale` does not tell it.
+    Size told_logical_size;
     // The size a surface is placed on, in its logical pixels.
     Size logical_size() const;
     // Where it lies on the desktop; empty while it has not described itself.
@@ -56,6 +61,9 @@ public:
     // How far the pointer moves, whatever the surface under it does: a face
     // drag needs it.
     zwp_relative_pointer_manager_v1* relative_pointers = nullptr;
+    // A face at a fractional scale needs both.
+    wp_fractional_scale_manager_v1* fractional_scales = nullptr;
+    wp_viewporter* viewporter = nullptr;
     std::vector<std::unique_ptr<OutputInfo>> outputs;  // as announced
     // Where the outputs lie on the desktop: wl_output's own position is
     // not reliable (wlroots sends 0, 0 for every output).

@@ -15,8 +15,23 @@ int theme_size() {
 }  // namespace
 
 DefaultCursor::DefaultCursor(wl_compositor* compositor, wl_shm* shm)
-    : theme_(wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), theme_size(), shm)),
-      surface_(wl_compositor_create_surface(compositor)) {
+    : shm_(shm), surface_(wl_compositor_create_surface(compositor)) {}
+
+DefaultCursor::~DefaultCursor() {
+    wl_surface_destroy(surface_);
+    unload();
+}
+
+void DefaultCursor::unload() {
+    if (theme_) wl_cursor_theme_destroy(theme_);
+    theme_ = nullptr;
+    image_ = nullptr;
+}
+
+void DefaultCursor::load(int scale) {
+    unload();
+    loaded_scale_ = scale;
+    theme_ = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), theme_size() * scale, shm_);
     if (!theme_) return;
     for (const char* name : {"default", "left_ptr"}) {
         if (wl_cursor* cursor = wl_cursor_theme_get_cursor(theme_, name)) {
@@ -25,21 +40,28 @@ DefaultCursor::DefaultCursor(wl_compositor* compositor, wl_shm* shm)
         }
     }
     if (!image_) return;
+    // A theme without the larger size gives its nearest one: shown at buffer
+    // scale 1 where it does not divide into whole logical pixels.
+    const bool divides = image_->width % static_cast<unsigned>(scale) == 0 &&
+                         image_->height % static_cast<unsigned>(scale) == 0;
+    buffer_scale_ = divides ? scale : 1;
+    wl_surface_set_buffer_scale(surface_, buffer_scale_);
     wl_surface_attach(surface_, wl_cursor_image_get_buffer(image_), 0, 0);
     wl_surface_damage_buffer(surface_, 0, 0, static_cast<std::int32_t>(image_->width),
                              static_cast<std::int32_t>(image_->height));
     wl_surface_commit(surface_);
 }
 
-DefaultCursor::~DefaultCursor() {
-    wl_surface_destroy(surface_);
-    if (theme_) wl_cursor_theme_destroy(theme_);
-}
-
-void DefaultCursor::show_on(wl_pointer* pointer, std::uint32_t serial) {
+void DefaultCursor::show_on(wl_pointer* pointer, std::uint32_t serial, int scale) {
+    if (scale != loaded_scale_) load(scale);
     if (!image_) return;
-    wl_pointer_set_cursor(pointer, serial, surface_, static_cast<std::int32_t>(image_->hotspot_x),
-                          static_cast<std::int32_t>(image_->hotspot_y));
+    // The hotspot is in the surface's logical pixels, the nearest one.
+    const auto logical = [&](std::uint32_t device) {
+        return static_cast<std::int32_t>((device + static_cast<unsigned>(buffer_scale_) / 2) /
+                                         static_cast<unsigned>(buffer_scale_));
+    };
+    wl_pointer_set_cursor(pointer, serial, surface_, logical(image_->hotspot_x),
+                          logical(image_->hotspot_y));
 }
 
 }  // namespace ruler::wayland

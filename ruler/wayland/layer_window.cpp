@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ruler/changed_area.h"
+#include "ruler/device_scaling.h"
 #include "ruler/executable_path.h"
 #include "ruler/posix/sibling_launcher.h"
 
@@ -35,10 +36,9 @@ LayerWindow::LayerWindow(wl_display* display, const CompositorGlobals& globals, 
       client_(client),
       name_(std::move(name)),
       own_executable_(std::move(own_executable)),
-      surface_(wl_compositor_create_surface(globals.compositor)),
       buffers_(globals.shm),
       size_(client.client_size()) {
-    if (input_) input_->listen(surface_, this);
+    make_surface();
 }
 
 LayerWindow::~LayerWindow() {
@@ -46,6 +46,7 @@ LayerWindow::~LayerWindow() {
     if (frame_) wl_callback_destroy(frame_);
     drop_retiring();
     if (layer_surface_) zwlr_layer_surface_v1_destroy(layer_surface_);
+    fractional_.reset();
     wl_surface_destroy(surface_);
     wl_display_flush(display_);
 }
@@ -157,10 +158,15 @@ void LayerWindow::update() {
     if (retiring_ && frame_) drop_retiring();
 }
 
+int LayerWindow::face_scale() const {
+    if (fractional_ && fractional_->preferred() > 0) return fractional_->preferred();
+    return output_->scale * scale_denominator;
+}
+
 // Only what the client invalidated is painted and compared, and of that only
 // what changed is drawn and damaged.
 bool LayerWindow::attach_face() {
-    const int scale = output_->scale;
+    const int scale = face_scale();
     if (scale != shown_scale_) invalidate_all();
     if (invalid_.empty()) return false;
     const Size size = client_.client_size();
@@ -177,12 +183,20 @@ bool LayerWindow::attach_face() {
     } else {
         for (const Rect part : changed) shown_face_.blit(next_face_, {}, part);
     }
-    wl_surface_attach(surface_, buffers_.draw(shown_face_, scale, changed), 0, 0);
-    if (scale != shown_scale_) wl_surface_set_buffer_scale(surface_, scale);
+    const DeviceScaling scaling(size, scale);
+    wl_surface_attach(surface_, buffers_.draw(shown_face_, scaling, changed), 0, 0);
+    // A fractional face is stretched over the surface by the compositor, at
+    // buffer scale 1; a whole one is shown at the output's buffer scale.
+    if (fractional_ && whole) {
+        fractional_->stretch_to(size);
+    } else if (!fractional_ && scale != shown_scale_) {
+        wl_surface_set_buffer_scale(surface_, scale / scale_denominator);
+    }
     shown_scale_ = scale;
     for (const Rect part : changed) {
-        wl_surface_damage_buffer(surface_, part.left * scale, part.top * scale,
-                                 part.width() * scale, part.height() * scale);
+        const Rect damaged = scaling.device_area(part);
+        wl_surface_damage_buffer(surface_, damaged.left, damaged.top, damaged.width(),
+                                 damaged.height());
     }
     return true;
 }

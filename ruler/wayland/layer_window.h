@@ -8,11 +8,13 @@
 #include <wayland-client.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ruler/native_window.h"
 #include "ruler/wayland/compositor_globals.h"
+#include "ruler/wayland/fractional_scale.h"
 #include "ruler/wayland/output_choice.h"
 #include "ruler/wayland/seat_input.h"
 #include "ruler/wayland/shm_buffers.h"
@@ -57,6 +59,7 @@ private:
     void pointer_shifted(double dx, double dy) override;
     void left_button(bool pressed) override;
     void keyboard_focus(bool held) override;
+    int output_scale() const override { return output_ ? output_->scale : 1; }
 
     // A surface that still shows while the one replacing it on another
     // output has no face yet.
@@ -64,6 +67,7 @@ private:
         wl_surface* surface;
         zwlr_layer_surface_v1* layer_surface;
         const OutputInfo* output;
+        std::unique_ptr<FractionalScale> fractional;
     };
 
     void on_configure(zwlr_layer_surface_v1* which, std::uint32_t serial);
@@ -71,7 +75,12 @@ private:
     void on_frame_done();
     // Draws what changed into a buffer and attaches it; false when nothing did.
     bool attach_face();
+    // In 120ths: the compositor's preferred scale where it tells one, else
+    // the output's whole scale.
+    int face_scale() const;
     void invalidate_all() { invalidate(Rect::at({}, size_)); }
+    // A new wl_surface, not yet a layer surface.
+    void make_surface();
     void create_layer_surface();
     void set_margins();
 
@@ -98,7 +107,7 @@ private:
     WindowClient& client_;
     std::string name_;
     std::string own_executable_;
-    wl_surface* surface_;
+    wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_surface_ = nullptr;
     std::optional<Retiring> retiring_;
     // The output that closed the surface, until it describes itself anew.
@@ -106,6 +115,7 @@ private:
     bool shown_ = false;
     bool activated_once_ = false;
     ShmBuffers buffers_;
+    std::unique_ptr<FractionalScale> fractional_;  // where the compositor offers it
     Point position_;
     Size size_;
     bool on_top_ = false;
@@ -114,7 +124,7 @@ private:
     bool layer_changed_ = false;
     bool configured_ = false;
     wl_callback* frame_ = nullptr;
-    int shown_scale_ = 0;
+    int shown_scale_ = 0;  // 120ths
     // What the surface shows.
     Bitmap shown_face_;
     // The canvas the next face is painted on; only what was last painted of it is current.

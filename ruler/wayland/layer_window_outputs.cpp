@@ -6,6 +6,16 @@
 
 namespace ruler::wayland {
 
+// Each surface hears its own preferred scale.
+void LayerWindow::make_surface() {
+    surface_ = wl_compositor_create_surface(globals_.compositor);
+    if (globals_.fractional_scales && globals_.viewporter) {
+        fractional_ = std::make_unique<FractionalScale>(globals_.fractional_scales,
+                                                        globals_.viewporter, surface_);
+    }
+    if (input_) input_->listen(surface_, this);
+}
+
 OutputAreas LayerWindow::output_areas(const OutputInfo* excluded) const {
     OutputAreas areas;
     for (const auto& info : globals_.outputs) {
@@ -28,12 +38,12 @@ void LayerWindow::move_surface_to(const OutputInfo& output) {
         if (retiring_) {
             // The one waiting to replace it never showed: the older stays.
             zwlr_layer_surface_v1_destroy(layer_surface_);
+            fractional_.reset();
             wl_surface_destroy(surface_);
         } else {
-            retiring_ = Retiring{surface_, layer_surface_, output_};
+            retiring_ = Retiring{surface_, layer_surface_, output_, std::move(fractional_)};
         }
-        surface_ = wl_compositor_create_surface(globals_.compositor);
-        if (input_) input_->listen(surface_, this);
+        make_surface();
     }
     output_ = &output;
     configured_ = false;
@@ -59,9 +69,9 @@ void LayerWindow::lose_surface() {
     frame_ = nullptr;
     zwlr_layer_surface_v1_destroy(layer_surface_);
     layer_surface_ = nullptr;
+    fractional_.reset();
     wl_surface_destroy(surface_);
-    surface_ = wl_compositor_create_surface(globals_.compositor);
-    if (input_) input_->listen(surface_, this);
+    make_surface();
     output_ = nullptr;
     // A drag or press on it ended with it.
     face_press_.reset();
@@ -71,6 +81,7 @@ void LayerWindow::lose_surface() {
 void LayerWindow::drop_retiring() {
     if (!retiring_) return;
     zwlr_layer_surface_v1_destroy(retiring_->layer_surface);
+    retiring_->fractional.reset();
     wl_surface_destroy(retiring_->surface);
     retiring_.reset();
 }

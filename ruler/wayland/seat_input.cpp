@@ -25,9 +25,9 @@ struct SeatInput::Listeners {
     static void enter(void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface,
                       wl_fixed_t x, wl_fixed_t y) {
         SeatInput& input = input_of(data);
-        if (!surface || surface != input.surface_) return;
-        input.cursor_.show_on(input.pointer_, serial);
-        if (input.sink_) input.sink_->pointer_moved(whole_pixels(x, y));
+        if (!surface || surface != input.surface_ || !input.sink_) return;
+        input.cursor_.show_on(input.pointer_, serial, input.sink_->output_scale());
+        input.sink_->pointer_moved(whole_pixels(x, y));
     }
     // While the button is held the pointer stays ours; otherwise nothing follows.
     static void leave(void*, wl_pointer*, std::uint32_t, wl_surface*) {}

@@ -20,6 +20,9 @@ public:
     virtual void pointer_shifted(double dx, double dy) = 0;
     virtual void left_button(bool pressed) = 0;
     virtual void keyboard_focus(bool held) = 0;
+    // The whole scale of the output the surface is on: the pointer's shape
+    // over it is drawn for that.
+    virtual int output_scale() const = 0;
 
 protected:
     ~InputSink() = default;

@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -81,8 +80,9 @@ ShmBuffers::Buffer& ShmBuffers::free_buffer() {
     return *added;
 }
 
-wl_buffer* ShmBuffers::draw(const Bitmap& face, int scale, const std::vector<Rect>& changed) {
-    const Size size{face.width() * scale, face.height() * scale};
+wl_buffer* ShmBuffers::draw(const Bitmap& face, const DeviceScaling& scaling,
+                            const std::vector<Rect>& changed) {
+    const Size size = scaling.device_size();
     if (size != size_) {
         buffers_.clear();
         size_ = size;
@@ -91,17 +91,17 @@ wl_buffer* ShmBuffers::draw(const Bitmap& face, int scale, const std::vector<Rec
         for (const Rect part : changed) buffer->stale = buffer->stale.unite(part);
     }
     Buffer& buffer = free_buffer();
-    const Rect area = buffer.stale.intersect(face.bounds());
+    const Rect area = scaling.device_area(buffer.stale);
+    // Every row of the area reads the same columns of the face.
+    std::vector<int> columns;
+    for (int x = area.left; x < area.right; ++x) columns.push_back(scaling.source({x, 0}).x);
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            const Rgb p = face.pixel(x, y);
-            const std::uint32_t value =
-                0xff000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
-            std::uint32_t* block =
-                buffer.pixels + static_cast<std::ptrdiff_t>(y) * scale * buffer.stride + x * scale;
-            for (int dy = 0; dy < scale; ++dy, block += buffer.stride) {
-                std::fill(block, block + scale, value);
-            }
+        std::uint32_t* row =
+            buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.stride + area.left;
+        const int source_row = scaling.source({0, y}).y;
+        for (const int column : columns) {
+            const Rgb p = face.pixel(column, source_row);
+            *row++ = 0xff000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
         }
     }
     buffer.stale = {};

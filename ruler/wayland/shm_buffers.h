@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ruler/device_scaling.h"
 #include "ruler/pixels.h"
 
 namespace ruler::wayland {
@@ -20,11 +21,12 @@ public:
     ShmBuffers(const ShmBuffers&) = delete;
     ShmBuffers& operator=(const ShmBuffers&) = delete;
 
-    // The face at `scale`, with `changed` (face pixels) differing from what the
-    // buffers were last given, drawn into a buffer the compositor is not
-    // reading, each face pixel as a scale x scale block. A new face size or
-    // scale makes every buffer anew.
-    wl_buffer* draw(const Bitmap& face, int scale, const std::vector<Rect>& changed);
+    // The face laid on device pixels by `scaling`, with `changed` (face
+    // pixels) differing from what the buffers were last given, drawn into a
+    // buffer the compositor is not reading. A new buffer size makes every
+    // buffer anew.
+    wl_buffer* draw(const Bitmap& face, const DeviceScaling& scaling,
+                    const std::vector<Rect>& changed);
 
 private:
     struct Buffer;

@@ -17,11 +17,12 @@ std::unique_ptr<TRulerForm> created_form() {
     return std::make_unique<window_tests::Mirror<Form>>();
 }
 
-window_driver::LaunchOptions launch(const Program& program,
-                                    const sway_driver::SwaySession& session) {
+window_driver::LaunchOptions launch(const Program& program, const sway_driver::SwaySession& session,
+                                    const RulerOnSway::Environment& extra) {
     window_driver::LaunchOptions options;
     options.argv = {program.executable};
     options.environment = session.client_environment();
+    options.environment.insert(options.environment.end(), extra.begin(), extra.end());
     return options;
 }
 
@@ -30,12 +31,13 @@ window_driver::LaunchOptions launch(const Program& program,
 Program spanbar_program() { return {"Spanbar", SPANBAR_EXECUTABLE, created_form<spanbar::TForm1>}; }
 Program dropbar_program() { return {"Dropbar", DROPBAR_EXECUTABLE, created_form<dropbar::TForm1>}; }
 
-RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions options)
+RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions options,
+                         const Environment& extra_environment)
     : session(options),
       // The pointer's points reach over every output.
       pointer(session.socket_path(), {session.desktop().right, session.desktop().bottom}),
       mirror(program.mirror()),
-      process(launch(program, session)),
+      process(launch(program, session, extra_environment)),
       at(centred(*mirror)) {}
 
 Point RulerOnSway::centred(const TForm& form) const {

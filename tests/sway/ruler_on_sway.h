@@ -9,7 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ruler/form/ruler_form.h"
 #include "tests/sway/driver/sway_session.h"
@@ -32,9 +35,12 @@ inline std::string program_name(const ::testing::TestParamInfo<Program>& info) {
 
 class RulerOnSway {
 public:
+    // Variables for the program beyond the compositor's; one without a value is removed.
+    using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
     // Starts sway and the virtual pointer, then the program; throws when any
     // of them does not come up.
-    explicit RulerOnSway(const Program& program, sway_driver::SwayOptions options = {});
+    explicit RulerOnSway(const Program& program, sway_driver::SwayOptions options = {},
+                         const Environment& extra_environment = {});
 
     // Where the core centres a window of the form's size on the output.
     Point centred(const TForm& form) const;

@@ -112,18 +112,25 @@ std::string command_socket(const std::string& folder) {
 
 }  // namespace
 
+ruler::Size SwayOptions::device() const {
+    if (!fractional_scale) return {output.width * scale, output.height * scale};
+    return {(output.width * fractional_scale + 60) / 120,
+            (output.height * fractional_scale + 60) / 120};
+}
+
 SwaySession::SwaySession(SwayOptions options)
     : options_(options), outputs_made_(1 + static_cast<int>(options.further_outputs.size())) {
     std::string folder = "/tmp/sway-driver-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a sway runtime folder");
     runtime_directory_ = folder;
     const std::string config = folder + "/config";
-    const ruler::Size device{options.output.width * options.scale,
-                             options.output.height * options.scale};
+    const ruler::Size device = options.device();
     std::ofstream config_file(config);
     config_file << "xwayland disable\n"
                 << "output " << output_name(1) << " mode " << device.width << "x" << device.height
-                << " position 0 0 scale " << options.scale << "\n";
+                << " position 0 0 scale "
+                << (options.fractional_scale ? options.fractional_scale / 120.0 : options.scale)
+                << "\n";
     std::vector<ruler::Size> devices{device};
     for (std::size_t i = 0; i < options.further_outputs.size(); ++i) {
         const FurtherOutput& further = options.further_outputs[i];

@@ -33,6 +33,11 @@ struct SwayOptions {
     // X11 backend, outputs X11-1, X11-2 ...) instead of headless ones
     // (HEADLESS-1 ...), which this wlroots can neither disable nor remove.
     bool unpluggable = false;
+    // A scale that is not whole, in 120ths (180: 1.5), in place of `scale`;
+    // the output then has `output` times it device pixels, rounded.
+    int fractional_scale = 0;
+    // The first output's size in device pixels.
+    ruler::Size device() const;
 };
 
 class SwaySession {

@@ -1,0 +1,104 @@
+// A seat with a pointer only, which the test moves and presses; the shape a
+// client sets for it is kept.
+#include <linux/input-event-codes.h>
+
+#include <algorithm>
+
+#include "tests/wayland/compositor_state.h"
+
+namespace wayland_driver {
+namespace {
+
+using State = TestCompositor::State;
+
+State& state_of(wl_resource* resource) {
+    return *static_cast<State*>(wl_resource_get_user_data(resource));
+}
+
+const struct wl_pointer_interface pointer_requests = {
+    .set_cursor =
+        [](wl_client*, wl_resource* resource, std::uint32_t, wl_resource* surface, std::int32_t x,
+           std::int32_t y) {
+            State& state = state_of(resource);
+            state.cursor = surface ? &surface_of(surface) : nullptr;
+            state.cursor_hotspot = {x, y};
+        },
+    .release = destroy_resource,
+};
+
+// Asked for only if a client misreads the capabilities.
+const struct wl_keyboard_interface keyboard_requests = {.release = destroy_resource};
+const struct wl_touch_interface touch_requests = {.release = destroy_resource};
+
+const struct wl_seat_interface seat_requests = {
+    .get_pointer =
+        [](wl_client* client, wl_resource* resource, std::uint32_t id) {
+            State& state = state_of(resource);
+            wl_resource* pointer = wl_resource_create(client, &wl_pointer_interface,
+                                                      wl_resource_get_version(resource), id);
+            wl_resource_set_implementation(
+                pointer, &pointer_requests, &state, [](wl_resource* gone) {
+                    auto& pointers = state_of(gone).pointers;
+                    pointers.erase(std::find(pointers.begin(), pointers.end(), gone));
+                });
+            state.pointers.push_back(pointer);
+        },
+    .get_keyboard =
+        [](wl_client* client, wl_resource* resource, std::uint32_t id) {
+            wl_resource_set_implementation(
+                wl_resource_create(client, &wl_keyboard_interface,
+                                   wl_resource_get_version(resource), id),
+                &keyboard_requests, nullptr, nullptr);
+        },
+    .get_touch =
+        [](wl_client* client, wl_resource* resource, std::uint32_t id) {
+            wl_resource_set_implementation(
+                wl_resource_create(client, &wl_touch_interface, wl_resource_get_version(resource),
+                                   id),
+                &touch_requests, nullptr, nullptr);
+        },
+    .release = destroy_resource,
+};
+
+}  // namespace
+
+void add_seat(State& state) {
+    wl_global_create(state.display, &wl_seat_interface, 3, &state,
+                     [](wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+                         wl_resource* seat = wl_resource_create(client, &wl_seat_interface,
+                                                                static_cast<int>(version), id);
+                         wl_resource_set_implementation(seat, &seat_requests, data, nullptr);
+                         wl_seat_send_capabilities(seat, WL_SEAT_CAPABILITY_POINTER);
+                         if (version >= WL_SEAT_NAME_SINCE_VERSION)
+                             wl_seat_send_name(seat, "seat0");
+                     });
+}
+
+bool TestCompositor::has_pointer() const { return !state_->pointers.empty(); }
+
+void TestCompositor::point_at(ruler::Point at) {
+    State& state = *state_;
+    if (!state.layer_surface || !state.layer_surface->resource) return;
+    const wl_fixed_t x = wl_fixed_from_int(at.x);
+    const wl_fixed_t y = wl_fixed_from_int(at.y);
+    for (wl_resource* pointer : state.pointers) {
+        if (state.pointer_entered) {
+            wl_pointer_send_motion(pointer, 0, x, y);
+        } else {
+            wl_pointer_send_enter(pointer, ++state.serial, state.layer_surface->resource, x, y);
+        }
+    }
+    state.pointer_entered = !state.pointers.empty();
+    wl_display_flush_clients(state.display);
+}
+
+void TestCompositor::press(bool pressed) {
+    for (wl_resource* pointer : state_->pointers) {
+        wl_pointer_send_button(
+            pointer, ++state_->serial, 0, BTN_LEFT,
+            pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    }
+    wl_display_flush_clients(state_->display);
+}
+
+}  // namespace wayland_driver

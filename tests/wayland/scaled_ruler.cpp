@@ -1,0 +1,80 @@
+#include "tests/wayland/scaled_ruler.h"
+
+#include "dropbar/form1.h"
+#include "ruler/system_colors.h"
+#include "spanbar/form1.h"
+#include "tests/window/driver/screen_capture.h"
+#include "tests/window/window_test_support.h"
+
+namespace ruler::wayland_tests {
+namespace {
+
+template <class Form>
+std::unique_ptr<TRulerForm> created_form() {
+    return std::make_unique<window_tests::Mirror<Form>>();
+}
+
+window_driver::LaunchOptions launch(const Program& program,
+                                    const wayland_driver::TestCompositor& compositor) {
+    window_driver::LaunchOptions options;
+    options.argv = {program.executable};
+    options.environment = compositor.client_environment();
+    options.environment.push_back({"XCURSOR_THEME", "Adwaita"});
+    options.environment.push_back({"XCURSOR_SIZE", "24"});
+    return options;
+}
+
+}  // namespace
+
+const Program spanbar{"Spanbar", SPANBAR_EXECUTABLE, created_form<spanbar::TForm1>};
+const Program dropbar{"Dropbar", DROPBAR_EXECUTABLE, created_form<dropbar::TForm1>};
+
+// Worked out in floating point, apart from the ruler's integer arithmetic.
+Bitmap device_face(const Bitmap& face, Size device) {
+    Bitmap shown(device.width, device.height);
+    const auto source = [](int d, int logical, int length) {
+        return static_cast<int>((d + 0.5) * logical / length);
+    };
+    for (int y = 0; y < device.height; ++y) {
+        for (int x = 0; x < device.width; ++x) {
+            shown.set_pixel(x, y,
+                            face.pixel(source(x, face.width(), device.width),
+                                       source(y, face.height(), device.height)));
+        }
+    }
+    return shown;
+}
+
+ScaledRuler::ScaledRuler(const Program& program, wayland_driver::CompositorOptions options)
+    : compositor(options), mirror(program.mirror()), process(launch(program, compositor)) {}
+
+::testing::AssertionResult ScaledRuler::commits_face(Shown shown) {
+    const Bitmap face = mirror->compose(fixed_system_colors);
+    const Bitmap expected = device_face(face, shown.device);
+    const std::optional<Size> destination =
+        shown.stretched ? std::optional<Size>(face.size()) : std::nullopt;
+    const bool done = compositor.serve_until([&] {
+        const auto& commits = compositor.layer_commits();
+        return !commits.empty() && commits.back().buffer == expected &&
+               commits.back().buffer_scale == shown.buffer_scale &&
+               commits.back().destination == destination;
+    });
+    if (done) return ::testing::AssertionSuccess();
+    const auto& commits = compositor.layer_commits();
+    auto failure = ::testing::AssertionFailure();
+    if (commits.empty()) return failure << "no commit; the ruler said \"" << process.error_output();
+    const wayland_driver::Commit& last = commits.back();
+    failure << "the last commit: a buffer of " << last.buffer.width() << " x "
+            << last.buffer.height() << " ("
+            << window_driver::first_difference(last.buffer, expected) << "), buffer scale "
+            << last.buffer_scale << ", ";
+    if (last.destination) {
+        failure << "stretched over " << last.destination->width << " x "
+                << last.destination->height;
+    } else {
+        failure << "not stretched";
+    }
+    return failure << "; the ruler said \"" << process.error_output() << "\"";
+}
+
+}  // namespace ruler::wayland_tests

@@ -1,0 +1,76 @@
+// A small Wayland compositor inside a test, on libwayland-server: one output
+// of a chosen mode and scale, shared memory, the layer shell, and where asked
+// the viewporter and the fractional-scale manager with a preferred scale and
+// xdg-output with a logical size, and a seat whose pointer the test moves. It draws nothing: it
+// keeps what each commit of a surface made current, for the test to read.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ruler/pixels.h"
+#include "tests/window/driver/wait.h"
+
+namespace wayland_driver {
+
+struct CompositorOptions {
+    ruler::Size mode{2560, 1600};  // device pixels
+    int output_scale = 1;          // the whole scale wl_output tells
+    // In 120ths; 0 offers neither the fractional-scale manager nor the viewporter.
+    int preferred_scale = 0;
+    // The output's logical size told through xdg-output; none offers no xdg-output.
+    std::optional<ruler::Size> logical_size = std::nullopt;
+};
+
+// What one commit of a surface made current.
+struct Commit {
+    ruler::Bitmap buffer;  // device pixels, the last one attached
+    int buffer_scale = 1;
+    std::optional<ruler::Size> destination;  // the viewport's, where one is set
+    std::vector<ruler::Rect> damage;         // buffer pixels, of this commit
+    ruler::Point margin;                     // a layer surface's left and top margins
+};
+
+class TestCompositor {
+public:
+    // Listens on a socket of its own; throws when it cannot.
+    explicit TestCompositor(CompositorOptions options);
+    ~TestCompositor();
+    TestCompositor(const TestCompositor&) = delete;
+    TestCompositor& operator=(const TestCompositor&) = delete;
+
+    // What a client needs in its environment to reach this compositor only.
+    std::vector<std::pair<std::string, std::optional<std::string>>> client_environment() const;
+
+    // Serves the clients until `condition` holds or `timeout` has passed; says which.
+    bool serve_until(const std::function<bool()>& condition,
+                     std::chrono::milliseconds timeout = window_driver::generous_timeout);
+
+    // The commits of the layer surface, in order; empty before its first.
+    const std::vector<Commit>& layer_commits() const;
+    // What the surface last set as the pointer's shape shows, and its hotspot.
+    const Commit* cursor() const;
+    ruler::Point cursor_hotspot() const;
+
+    // A new preferred scale for every surface that asked for one.
+    void prefer_scale(int scale_120ths);
+    // Whether a client holds the seat's pointer, which the calls below need.
+    bool has_pointer() const;
+    // The pointer enters the layer surface at `surface` (logical pixels), or
+    // moves there.
+    void point_at(ruler::Point surface);
+    // The left button pressed or released where the pointer is.
+    void press(bool pressed);
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace wayland_driver
