@@ -6,11 +6,13 @@
 //
 // The first settled frame is, as on X11, the last frame that changed the
 // output before it stayed quiet, here as the compositor stamps the frame it
-// showed; --also adds the programs of another build folder.
+// showed, on an output of 1000 frames a second; --also adds the programs of
+// another build folder.
 #include <signal.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,9 +50,34 @@ std::vector<Entrant> entrants(const Setting& setting) {
     return all;
 }
 
+// A headless output shows a frame 60 times a second unless told otherwise, so
+// a frame would wait up to 17 ms for its turn, several times what the bare
+// client takes to start. At 1000 frames a second the wait is under 1 ms.
+void quicken_output(const sway_driver::SwaySession& session, const Setting& setting) {
+    const auto folder = std::filesystem::path(session.socket_path()).parent_path();
+    std::string ipc;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("sway-ipc.", 0) == 0) ipc = entry.path();
+    }
+    if (ipc.empty()) throw std::runtime_error("sway has no command socket in " + folder.string());
+    const ruler::Size output = session.options().output;
+    const int scale = session.options().scale;
+    const std::string mode = std::to_string(output.width * scale) + "x" +
+                             std::to_string(output.height * scale) + "@1000Hz";
+    window_driver::LaunchOptions options;
+    options.argv = {"swaymsg", "-s", ipc, "output", "HEADLESS-1", "mode", mode};
+    window_driver::ChildProcess swaymsg(options);
+    const auto ended = swaymsg.wait_for_exit(setting.timeout);
+    if (!ended || !ended->exited || ended->code != 0) {
+        throw std::runtime_error("sway refused 1000 frames a second: " + swaymsg.error_output());
+    }
+}
+
 class Bench {
 public:
-    explicit Bench(const Setting& setting) : setting_(setting), watch_(session_.socket_path()) {}
+    explicit Bench(const Setting& setting) : setting_(setting), watch_(session_.socket_path()) {
+        quicken_output(session_, setting_);
+    }
 
     void run(const Entrant& entrant) {
         watch_.settle(setting_.quiet, Clock::now() + setting_.timeout);
