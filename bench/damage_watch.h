@@ -9,9 +9,9 @@
 #include <chrono>
 #include <optional>
 
-namespace bench {
+#include "bench/bench_clock.h"
 
-using Clock = std::chrono::steady_clock;
+namespace bench {
 
 class DamageWatch {
 public:

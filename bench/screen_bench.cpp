@@ -12,14 +12,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/damage_watch.h"
+#include "bench/figure_table.h"
 #include "bench/process_figures.h"
 #include "dropbar/form1.h"
 #include "spanbar/form1.h"
@@ -47,9 +46,6 @@ struct Setting {
     milliseconds quiet{300};
     milliseconds timeout{10000};
 };
-
-// One figure per entrant and run.
-using Samples = std::map<std::string, std::vector<double>>;
 
 ruler::Point centre_of(const ruler::TBitBtn& button) {
     return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
@@ -142,31 +138,23 @@ public:
         window_driver::ChildProcess process(launch(entrant));
         const auto shown = watch_.last_drawing(setting_.quiet, started + setting_.timeout);
         if (!shown) throw std::runtime_error(entrant.name + " drew nothing");
-        record("first settled frame, ms", entrant, *shown - started);
+        figures_.record("first settled frame, ms", entrant.name, *shown - started);
         const auto window = face_window(entrant.title);
         if (!window) throw std::runtime_error(entrant.name + " showed no window");
         // The first click also moves the focus to the button; the next ones only nudge.
         command("nudge, first", entrant, process.pid(), *window, entrant.nudge);
         command("nudge, again", entrant, process.pid(), *window, entrant.nudge, 10);
         command("switch", entrant, process.pid(), *window, entrant.change);
-        samples_["peak resident memory, KiB"][entrant.name].push_back(
-            static_cast<double>(figures_of(process.pid()).peak_resident_kib));
+        figures_.record("peak resident memory, KiB", entrant.name,
+                        static_cast<double>(figures_of(process.pid()).peak_resident_kib));
         process.send_signal(SIGTERM);
         process.wait_for_exit(setting_.timeout);
     }
 
     void print(const std::vector<Entrant>& all) const {
-        for (const auto& [figure, by_entrant] : samples_) {
-            std::printf("\n%s (median of %d; ratio to %s)\n", figure.c_str(), setting_.runs,
-                        all.front().name.c_str());
-            const double floor = median(by_entrant.at(all.front().name));
-            for (const Entrant& entrant : all) {
-                const double value = median(by_entrant.at(entrant.name));
-                std::printf("  %-40s %12.2f", entrant.name.c_str(), value);
-                if (floor > 0) std::printf("   x %.2f", value / floor);
-                std::printf("\n");
-            }
-        }
+        std::vector<std::string> names;
+        for (const Entrant& entrant : all) names.push_back(entrant.name);
+        figures_.print(names, setting_.runs);
     }
 
 private:
@@ -221,36 +209,18 @@ private:
             cpu += after.cpu - before.cpu;
             bytes += after.bytes_written - before.bytes_written;
         }
-        record(name + ": until shown, ms", entrant, shown_after / clicks);
-        record(name + ": CPU, ms", entrant, cpu / clicks);
-        samples_[name + ": bytes written"][entrant.name].push_back(static_cast<double>(bytes) /
-                                                                   clicks);
-    }
-
-    void record(const std::string& figure, const Entrant& entrant, Clock::duration time) {
-        samples_[figure][entrant.name].push_back(
-            std::chrono::duration<double, std::milli>(time).count());
-    }
-
-    static double median(std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        const std::size_t n = values.size();
-        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+        figures_.record(name + ": until shown, ms", entrant.name, shown_after / clicks);
+        figures_.record(name + ": CPU, ms", entrant.name, cpu / clicks);
+        figures_.record(name + ": bytes written", entrant.name,
+                        static_cast<double>(bytes) / clicks);
     }
 
     const Setting& setting_;
     window_driver::XServer server_;
     window_driver::XConnection x_;
     DamageWatch watch_;
-    std::map<std::string, Samples> samples_;
+    FigureTable figures_;
 };
-
-std::string load_average() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
 
 Setting parse(int argc, char** argv) {
     Setting setting;

@@ -12,7 +12,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/figure_table.h"
 #include "bench/process_figures.h"
 #include "dropbar/form1.h"
 #include "tests/window/driver/child_process.h"
@@ -32,7 +32,6 @@
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int rulers = 8;
 constexpr int changes = 1000;
 const ruler::Rect storm_area{0, 100, 1280, 700};
@@ -42,19 +41,6 @@ ruler::Point stay_on_top_button() {
     form.FormCreate();
     const ruler::TBitBtn& button = form.button(ruler::RulerButton::stay_on_top);
     return {button.Left() + button.Width() / 2, button.Top() + button.Height() / 2};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::string load_average() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 // On the private server only, even when a Wayland desktop is reachable.
