@@ -98,9 +98,12 @@ wl_buffer* ShmBuffers::draw(const Bitmap& face, const DeviceScaling& scaling,
     for (int y = area.top; y < area.bottom; ++y) {
         std::uint32_t* row =
             buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.stride + area.left;
-        const int source_row = scaling.source({0, y}).y;
+        // Straight from the face's row: a checked look per device pixel
+        // cost more than the rest of the first frame's drawing.
+        const Rgb* source = face.pixels().data() +
+                            static_cast<std::ptrdiff_t>(scaling.source({0, y}).y) * face.width();
         for (const int column : columns) {
-            const Rgb p = face.pixel(column, source_row);
+            const Rgb p = source[column];
             *row++ = 0xff000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
         }
     }
