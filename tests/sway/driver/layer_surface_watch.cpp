@@ -5,190 +5,31 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <wayland-client.h>
 
 #include <cerrno>
 #include <cstring>
 #include <list>
-#include <map>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
-#include "ruler/wayland/layer_shell_protocol.h"
+#include "tests/sway/driver/layer_surface_reader.h"
 
 namespace sway_driver {
 namespace {
-
-// A request's or event's number, from the interface's own description.
-std::uint16_t opcode(const wl_message* messages, int count, const char* name) {
-    for (int i = 0; i < count; ++i) {
-        if (std::strcmp(messages[i].name, name) == 0) return static_cast<std::uint16_t>(i);
-    }
-    throw std::logic_error(std::string("no message ") + name);
-}
-std::uint16_t request(const wl_interface& interface, const char* name) {
-    return opcode(interface.methods, interface.method_count, name);
-}
-std::uint16_t event(const wl_interface& interface, const char* name) {
-    return opcode(interface.events, interface.event_count, name);
-}
-
-enum class Role { registry, layer_shell, layer_surface, output };
-
-struct LayerSurface {
-    std::uint32_t surface;
-    std::uint32_t output;  // 0: the compositor's choice
-    std::string name_space;
-    // Double-buffered: asked for, then taken at the surface's commit.
-    struct Asked {
-        ruler::Point margin{};  // left, top
-        ruler::Size size{};
-        std::uint32_t layer = 0;
-    } asked;
-    std::optional<Asked> committed;
-};
-
-// A message's arguments, read in order.
-class Arguments {
-public:
-    Arguments(const std::string& bytes, std::size_t at, std::size_t end)
-        : bytes_(bytes), at_(at), end_(end) {}
-    std::uint32_t u32() {
-        if (at_ + 4 > end_) throw std::runtime_error("a Wayland message ends early");
-        std::uint32_t value;
-        std::memcpy(&value, bytes_.data() + at_, 4);
-        at_ += 4;
-        return value;
-    }
-    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
-    std::string text() {
-        const std::uint32_t length = u32();  // with its terminating zero
-        if (length == 0) return {};
-        if (at_ + length > end_) throw std::runtime_error("a Wayland string ends early");
-        std::string value(bytes_.data() + at_, length - 1);
-        at_ += (length + 3) & ~3u;
-        return value;
-    }
-
-private:
-    const std::string& bytes_;
-    std::size_t at_;
-    std::size_t end_;
-};
 
 // One client's connection and what it told the compositor.
 struct Connection {
     int client;
     int compositor;
     pid_t pid;
-    std::string requests{};  // bytes not yet a whole message
-    std::string events{};
-    std::map<std::uint32_t, Role> roles{};
-    std::map<std::uint32_t, ruler::Point> outputs{};
-    std::map<std::uint32_t, LayerSurface> layer_surfaces{};
-
-    void on_request(std::uint32_t object, std::uint16_t code, Arguments args);
-    void on_event(std::uint32_t object, std::uint16_t code, Arguments args);
+    LayerSurfaceReader reader{};
 };
 
-std::optional<Role> role_of(const std::map<std::uint32_t, Role>& roles, std::uint32_t object) {
-    const auto found = roles.find(object);
-    if (found == roles.end()) return std::nullopt;
-    return found->second;
-}
-
-void Connection::on_request(std::uint32_t object, std::uint16_t code, Arguments args) {
-    static const std::uint16_t get_registry = request(wl_display_interface, "get_registry");
-    static const std::uint16_t bind = request(wl_registry_interface, "bind");
-    static const std::uint16_t commit = request(wl_surface_interface, "commit");
-    static const std::uint16_t get_layer_surface =
-        request(zwlr_layer_shell_v1_interface, "get_layer_surface");
-    static const std::uint16_t set_size = request(zwlr_layer_surface_v1_interface, "set_size");
-    static const std::uint16_t set_margin = request(zwlr_layer_surface_v1_interface, "set_margin");
-    static const std::uint16_t set_layer = request(zwlr_layer_surface_v1_interface, "set_layer");
-    static const std::uint16_t destroy = request(zwlr_layer_surface_v1_interface, "destroy");
-
-    const auto role = role_of(roles, object);
-    if (object == 1 && code == get_registry) {
-        roles[args.u32()] = Role::registry;
-    } else if (role == Role::registry && code == bind) {
-        args.u32();  // the global's name
-        const std::string interface = args.text();
-        args.u32();  // version
-        const std::uint32_t id = args.u32();
-        if (interface == zwlr_layer_shell_v1_interface.name) roles[id] = Role::layer_shell;
-        if (interface == wl_output_interface.name) roles[id] = Role::output;
-    } else if (role == Role::layer_shell && code == get_layer_surface) {
-        const std::uint32_t id = args.u32();
-        LayerSurface surface;
-        surface.surface = args.u32();
-        surface.output = args.u32();
-        surface.asked.layer = args.u32();
-        surface.name_space = args.text();
-        roles[id] = Role::layer_surface;
-        layer_surfaces[id] = surface;
-    } else if (role == Role::layer_surface && layer_surfaces.count(object)) {
-        LayerSurface& surface = layer_surfaces.at(object);
-        if (code == set_size) {
-            const auto width = static_cast<int>(args.u32());
-            surface.asked.size = {width, static_cast<int>(args.u32())};
-        } else if (code == set_margin) {
-            const std::int32_t top = args.i32();
-            args.i32();  // right
-            args.i32();  // bottom
-            surface.asked.margin = {args.i32(), top};
-        } else if (code == set_layer) {
-            surface.asked.layer = args.u32();
-        } else if (code == destroy) {
-            layer_surfaces.erase(object);
-        }
-    } else if (code == commit) {
-        // Only a layer surface's own wl_surface is looked at.
-        for (auto& [id, surface] : layer_surfaces) {
-            if (surface.surface == object) surface.committed = surface.asked;
-        }
-    }
-}
-
-void Connection::on_event(std::uint32_t object, std::uint16_t code, Arguments args) {
-    static const std::uint16_t delete_id = event(wl_display_interface, "delete_id");
-    static const std::uint16_t geometry = event(wl_output_interface, "geometry");
-    if (object == 1 && code == delete_id) {
-        const std::uint32_t id = args.u32();
-        roles.erase(id);
-        outputs.erase(id);
-        layer_surfaces.erase(id);
-        // A surface is destroyed after its role's object; whatever still names it is gone too.
-        std::erase_if(layer_surfaces,
-                      [&](const auto& entry) { return entry.second.surface == id; });
-    } else if (role_of(roles, object) == Role::output && code == geometry) {
-        const std::int32_t x = args.i32();
-        outputs[object] = {x, args.i32()};
-    }
-}
-
-// Reads every whole message in `bytes`, leaving a partial one for later.
-template <class Handle>
-void read_messages(std::string& bytes, Handle handle) {
-    std::size_t at = 0;
-    while (bytes.size() - at >= 8) {
-        std::uint32_t header[2];
-        std::memcpy(header, bytes.data() + at, 8);
-        const std::size_t size = header[1] >> 16;
-        if (size < 8) throw std::runtime_error("a Wayland message of no size");
-        if (bytes.size() - at < size) break;
-        handle(header[0], static_cast<std::uint16_t>(header[1] & 0xffff),
-               Arguments(bytes, at + 8, at + size));
-        at += size;
-    }
-    bytes.erase(0, at);
-}
-
-// Passes what `from` sent on to `to`, descriptors and all; false once either end is gone.
-bool pass_on(int from, int to, std::string& seen) {
+// Passes what `from` sent on to `to`, descriptors and all, keeping the bytes
+// in `passed`; false once either end is gone.
+bool pass_on(int from, int to, std::string& passed) {
     char data[4096];
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 28)];
     iovec vector{data, sizeof data};
@@ -231,7 +72,7 @@ bool pass_on(int from, int to, std::string& seen) {
         sent += more;
     }
     if (sent != got) return false;
-    seen.append(data, static_cast<std::size_t>(got));
+    passed.assign(data, static_cast<std::size_t>(got));
     return true;
 }
 
@@ -302,18 +143,16 @@ void LayerSurfaceWatch::State::run() {
             const short from_client = watched[index].revents;
             const short from_compositor = watched[index + 1].revents;
             bool open = true;
+            std::string passed;
             const std::lock_guard lock(mutex);
             try {
                 if (from_client) {
-                    open =
-                        pass_on(connection->client, connection->compositor, connection->requests);
-                    read_messages(connection->requests,
-                                  [&](auto... message) { connection->on_request(message...); });
+                    open = pass_on(connection->client, connection->compositor, passed);
+                    if (open) connection->reader.read_requests(passed.data(), passed.size());
                 }
                 if (open && from_compositor) {
-                    open = pass_on(connection->compositor, connection->client, connection->events);
-                    read_messages(connection->events,
-                                  [&](auto... message) { connection->on_event(message...); });
+                    open = pass_on(connection->compositor, connection->client, passed);
+                    if (open) connection->reader.read_events(passed.data(), passed.size());
                 }
             } catch (const std::exception&) {
                 open = false;  // a stream it cannot read: the client is cut off rather than misread
@@ -363,16 +202,8 @@ std::vector<CommittedLayerSurface> LayerSurfaceWatch::committed() const {
     std::vector<CommittedLayerSurface> all;
     const std::lock_guard lock(state_->mutex);
     for (const Connection& connection : state_->connections) {
-        for (const auto& [id, surface] : connection.layer_surfaces) {
-            if (!surface.committed) continue;
-            // Without an output named the compositor chooses; the test's has one, at 0, 0.
-            const auto output = connection.outputs.find(surface.output);
-            const ruler::Point origin =
-                output == connection.outputs.end() ? ruler::Point{} : output->second;
-            const ruler::Point at{origin.x + surface.committed->margin.x,
-                                  origin.y + surface.committed->margin.y};
-            all.push_back({connection.pid, surface.name_space,
-                           ruler::Rect::at(at, surface.committed->size), surface.committed->layer});
+        for (const auto& surface : connection.reader.committed()) {
+            all.push_back({connection.pid, surface.name_space, surface.bounds, surface.layer});
         }
     }
     return all;

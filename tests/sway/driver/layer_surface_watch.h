@@ -1,9 +1,9 @@
 // A socket of the test's own between Wayland clients and the compositor: it
 // passes every byte and descriptor on unchanged and reads, per client, what
-// each layer surface asked for and committed. A layer surface cannot be asked
-// where it stands; its committed margins, size and output are where the
-// compositor puts a surface anchored top and left, which the output's pixels
-// then confirm. Clients are told apart by their connection and process id.
+// each layer surface asked for and committed (layer_surface_reader.h). A layer surface cannot be
+// asked where it stands; its committed margins, size and output are where the compositor puts a
+// surface anchored top and left, which the output's pixels then confirm. Clients are told apart by
+// their connection and process id.
 #pragma once
 
 #include <sys/types.h>
