@@ -50,11 +50,6 @@ void RulerOnSway::click_button(RulerButton which) {
     return output_shows(scaled(form.compose(fixed_system_colors), session.options().scale), where);
 }
 
-::testing::AssertionResult RulerOnSway::hidden_behind(Rgb colour) {
-    const int scale = session.options().scale;
-    return output_shows(Bitmap(mirror->Width() * scale, mirror->Height() * scale, colour), at);
-}
-
 ::testing::AssertionResult RulerOnSway::output_shows(const Bitmap& expected, Point where) {
     // The compositor draws the cursor into what it shows, and no ruler stands
     // in the output's far corner.

@@ -46,8 +46,6 @@ public:
     ::testing::AssertionResult shows_face() { return shows_face_of(*mirror, at); }
     // The same for another program's form, standing at `where`.
     ::testing::AssertionResult shows_face_of(const TForm& form, Point where);
-    // Waits until the output shows only `colour` where the ruler stands.
-    ::testing::AssertionResult hidden_behind(Rgb colour);
 
     sway_driver::SwaySession session;
     sway_driver::VirtualPointer pointer;
