@@ -53,11 +53,6 @@ void RulerOnSway::click_button(RulerButton which) {
     return output_shows(scaled(form.compose(fixed_system_colors), session.options().scale), where);
 }
 
-::testing::AssertionResult RulerOnSway::hidden_behind(Rgb colour) {
-    const int scale = session.options().scale;
-    return output_shows(Bitmap(mirror->Width() * scale, mirror->Height() * scale, colour), at);
-}
-
 ::testing::AssertionResult RulerOnSway::shows_face_within(Rect visible) {
     const Rect part = Rect::at(at, {mirror->Width(), mirror->Height()}).intersect(visible);
     if (part.empty()) return ::testing::AssertionFailure() << "no part of the ruler lies there";

@@ -52,8 +52,6 @@ public:
     ::testing::AssertionResult shows_face() { return shows_face_of(*mirror, at); }
     // The same for another program's form, standing at `where`.
     ::testing::AssertionResult shows_face_of(const TForm& form, Point where);
-    // Waits until the output shows only `colour` where the ruler stands.
-    ::testing::AssertionResult hidden_behind(Rgb colour);
     // Waits until the outputs show the part of the mirror's face at `at`
     // that lies in `visible`, a rectangle on the desktop.
     ::testing::AssertionResult shows_face_within(Rect visible);

@@ -16,6 +16,8 @@
 
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_requests.h"
+#include "tests/window/driver/x_connection.h"
+#include "tests/window/driver/x_server.h"
 
 namespace sway_driver {
 namespace {

@@ -12,8 +12,12 @@
 
 #include "ruler/pixels.h"
 #include "tests/window/driver/child_process.h"
-#include "tests/window/driver/x_connection.h"
-#include "tests/window/driver/x_server.h"
+
+// Only where outputs can be unplugged; Xlib's macros stay out of the tests.
+namespace window_driver {
+class XConnection;
+class XServer;
+}  // namespace window_driver
 
 namespace sway_driver {
 

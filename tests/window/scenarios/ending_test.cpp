@@ -20,7 +20,7 @@ struct Ending {
 
 std::vector<Ending> endings() {
     std::vector<Ending> all;
-    for (const Row& row : rows({}, {&spanbar_program()})) {
+    for (const Row& row : rows({})) {
         if (row.driver->can(Ability::clicks)) all.push_back({"QuitButton", row});
         for (const std::string& close : row.driver->close_requests()) all.push_back({close, row});
         if (row.driver->can(Ability::signals)) {

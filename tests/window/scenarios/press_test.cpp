@@ -22,7 +22,8 @@ TEST_P(ButtonPresses, HeldDownLooksPressedAndRunsItsCommandOnRelease) {
     EXPECT_TRUE(ruler->shows(*mirror)) << "held down";
     ruler->release();
     mirror->mouse_up(on_switch);
-    ASSERT_EQ(mirror->Width(), 745);
+    const Size lengthened = &program() == &spanbar_program() ? Size{745, 51} : Size{51, 579};
+    ASSERT_EQ((Size{mirror->Width(), mirror->Height()}), lengthened);
     EXPECT_TRUE(ruler->shows(*mirror)) << "released";
 }
 
@@ -38,6 +39,11 @@ TEST_P(ButtonPresses, MovedOffBeforeTheReleaseRunsNoCommand) {
     ruler->press();
     ruler->move_to(ruler->on_screen(off));
     ruler->release();
+    // Dropbar's switch shows the press: its glyph moves at the first use.
+    mirror->activated();
+    mirror->mouse_down(on_switch);
+    mirror->mouse_move(off);
+    mirror->mouse_up(off);
     // Input is taken in order: once this nudge shows, the release was handled.
     ruler->click_button(*mirror, RulerButton::nudge_right);
     EXPECT_TRUE(ruler->stands_at({start.x + 1, start.y}));
@@ -46,9 +52,7 @@ TEST_P(ButtonPresses, MovedOffBeforeTheReleaseRunsNoCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, ButtonPresses,
-                         ::testing::ValuesIn(rows({Ability::moves, Ability::clicks},
-                                                  {&spanbar_program()})),
-                         row_name);
+                         ::testing::ValuesIn(rows({Ability::moves, Ability::clicks})), row_name);
 
 }  // namespace
 }  // namespace ruler::window_tests

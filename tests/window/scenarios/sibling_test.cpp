@@ -1,12 +1,13 @@
 // The sibling button starts the other ruler from the ruler's own folder,
-// never a file of that name in the folder it was started in, centred over it;
-// the ruler stays where it is.
+// never a file of that name in the folder it was started in, centred over it
+// and showing its face; the ruler stays where it is.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "tests/window/driver/wait.h"
 #include "tests/window/scenarios/scenario_rows.h"
@@ -62,6 +63,24 @@ TEST_P(Sibling, StartsTheOneBesideItNotOneInTheWorkingFolder) {
     ASSERT_TRUE(seen) << "there is not exactly one " << sibling.name << " ruler";
     EXPECT_EQ(seen->bounds, centred);
     EXPECT_EQ(ruler->bounds(), before);
+    // Where the two cross, the environment decides which one shows (sway
+    // keeps the older layer surface above): the face is looked for elsewhere.
+    const Rect crossing = seen->bounds.intersect(before);
+    const Rect crossing_on_face{crossing.left - seen->bounds.left, crossing.top - seen->bounds.top,
+                                crossing.right - seen->bounds.left,
+                                crossing.bottom - seen->bounds.top};
+    const Bitmap sibling_face = sibling_mirror->compose(ruler->colors());
+    std::string difference;
+    EXPECT_TRUE(window_driver::wait_until(
+        [&] {
+            const Bitmap shown = ruler->screen(seen->bounds);
+            Bitmap expected = sibling_face;
+            expected.blit(shown, {0, 0}, crossing_on_face);
+            difference = ruler->face_difference(shown, expected);
+            return difference.empty();
+        },
+        ruler->patience()))
+        << sibling.name << " does not show its composed face: " << difference;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, Sibling,

@@ -1,6 +1,7 @@
-// The stay-on-top switch: on, the environment keeps the ruler above other
-// windows, and a window raised over it does not hide it; off, it is an
-// ordinary window again. Its place, size and face never change.
+// The stay-on-top switch: off at the start and switched off, a window raised
+// over the ruler hides it; on, the environment keeps the ruler above other
+// windows, and a window raised over it does not hide it. Its place, size and
+// face never change.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,19 +20,26 @@ TEST_P(StayOnTop, KeepsTheRulerAboveOtherWindowsOnlyWhileOn) {
     const Rect start = ruler->bounds();
     const Rgb other_colour{200, 30, 90};
     const Rect over{start.left - 20, start.top - 20, start.right + 20, start.bottom + 20};
-    int round = 0;
-    for (const bool on : {true, false, true}) {
-        SCOPED_TRACE(std::string(on ? "switched on" : "switched off") + " in round " +
-                     std::to_string(++round));
+    struct Round {
+        const char* name;
+        bool switched;  // the switch is clicked first
+        bool on;
+    };
+    const Round rounds[] = {{"off at the start", false, false},
+                            {"switched on", true, true},
+                            {"switched off", true, false},
+                            {"switched on again", true, true}};
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
         // The last round's window may still hide the button: the click must find it.
         ASSERT_TRUE(ruler->shows(*mirror)) << "the ruler does not show again";
-        ruler->click_button(*mirror, RulerButton::stay_on_top);
+        if (round.switched) ruler->click_button(*mirror, RulerButton::stay_on_top);
         std::map<std::string, bool> views;
         EXPECT_TRUE(window_driver::wait_until(
             [&] {
                 views = ruler->kept_on_top();
                 for (const auto& [view, kept] : views) {
-                    if (kept != on) return false;
+                    if (kept != round.on) return false;
                 }
                 return !views.empty();
             },
@@ -44,7 +52,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveOtherWindowsOnlyWhileOn) {
         // Closed again at the end of the round.
         const auto other = ruler->open_other_window(over, other_colour);
         other->bring_to_front();
-        if (on) {
+        if (round.on) {
             EXPECT_TRUE(ruler->shows(*mirror)) << "a window raised over the ruler hides it";
         } else {
             EXPECT_TRUE(window_driver::wait_until(
@@ -59,8 +67,7 @@ TEST_P(StayOnTop, KeepsTheRulerAboveOtherWindowsOnlyWhileOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenario, StayOnTop,
-                         ::testing::ValuesIn(rows({Ability::clicks}, {&spanbar_program()})),
+INSTANTIATE_TEST_SUITE_P(Scenario, StayOnTop, ::testing::ValuesIn(rows({Ability::clicks})),
                          row_name);
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "tests/sway/sway_driver.h"
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "ruler/wayland/layer_shell_protocol.h"
+#include "tests/sway/driver/full_screen_window.h"
+#include "tests/sway/driver/invisible_cursor.h"
+#include "tests/sway/driver/output_capture.h"
+#include "tests/window/driver/wait.h"
+
+namespace ruler::window_tests {
+namespace {
+
+std::string sway_executable(const Program& program) {
+    return &program == &spanbar_program() ? SPANBAR_EXECUTABLE : DROPBAR_EXECUTABLE;
+}
+
+window_driver::LaunchOptions sway_launch(const Launch& launch,
+                                         const sway_driver::SwaySession& session,
+                                         const std::string& watched_socket,
+                                         const std::string& folder) {
+    window_driver::LaunchOptions options;
+    options.argv = {launch.executable.empty() ? sway_executable(launch.program)
+                                              : launch.executable};
+    options.environment = session.client_environment();
+    for (auto& [name, value] : options.environment) {
+        if (name == "WAYLAND_DISPLAY") value = watched_socket;
+    }
+    // The pointer rests on the ruler while a press is held and its look read back.
+    for (const auto& variable : sway_driver::invisible_cursor_theme(folder)) {
+        options.environment.push_back(variable);
+    }
+    options.environment.insert(options.environment.end(), launch.environment.begin(),
+                               launch.environment.end());
+    options.working_directory = launch.working_directory;
+    return options;
+}
+
+// A full-screen window: on sway an ordinary window covers a ruler not kept on
+// top only when it is full screen, whatever area it is asked to cover.
+class FullScreenOther : public OtherWindow {
+public:
+    FullScreenOther(const std::string& socket, Rgb colour, sway_driver::VirtualPointer& pointer,
+                    Size output)
+        : window_(socket, colour), pointer_(pointer), output_(output) {}
+    // In the output's far corner, where no ruler stands.
+    void bring_to_front() override { pointer_.click({output_.width - 1, output_.height - 1}); }
+
+private:
+    sway_driver::FullScreenWindow window_;
+    sway_driver::VirtualPointer& pointer_;
+    Size output_;
+};
+
+}  // namespace
+
+SwayRuler::Folder::Folder() {
+    std::string pattern = "/tmp/sway-ruler-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the watch");
+    path_ = pattern;
+}
+
+SwayRuler::Folder::~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+SwayRuler::SwayRuler(const Launch& launch)
+    : RulerUnderTest(window_driver::generous_timeout),
+      pointer_(session_.socket_path(), session_.options().output),
+      watch_(session_.socket_path(), folder_.path()),
+      process_(sway_launch(launch, session_, watch_.socket_path(), folder_.path())) {
+    if (!window_driver::wait_until([&] { return own_surfaces().size() == 1 || !running(); })) {
+        throw std::runtime_error("the ruler committed no layer surface within 10 s; it said: " +
+                                 error_output());
+    }
+    if (!running()) throw std::runtime_error("the ruler ended at its start: " + error_output());
+}
+
+// The watch hears a commit before the compositor has taken it: what the test
+// does next must not overtake it.
+std::vector<sway_driver::CommittedLayerSurface> SwayRuler::committed() const {
+    auto all = watch_.committed();
+    pointer_.roundtrip();
+    return all;
+}
+
+std::vector<sway_driver::CommittedLayerSurface> SwayRuler::own_surfaces() const {
+    std::vector<sway_driver::CommittedLayerSurface> own;
+    for (const auto& surface : committed()) {
+        if (surface.pid == process_.pid()) own.push_back(surface);
+    }
+    return own;
+}
+
+Rect SwayRuler::bounds() const {
+    const auto own = own_surfaces();
+    return own.size() == 1 ? own.front().bounds : Rect{};
+}
+
+std::optional<OtherRuler> SwayRuler::other_ruler(const Program& program) const {
+    std::vector<sway_driver::CommittedLayerSurface> found;
+    for (const auto& surface : committed()) {
+        if (surface.pid != process_.pid() && surface.name_space == program.name) {
+            found.push_back(surface);
+        }
+    }
+    if (found.size() != 1) return std::nullopt;
+    return OtherRuler{found.front().bounds, found.front().pid};
+}
+
+void SwayRuler::press() {
+    pointer_.press();
+    held_ = true;
+}
+
+void SwayRuler::release() {
+    pointer_.release();
+    held_ = false;
+}
+
+Bitmap SwayRuler::screen(Rect area) const {
+    // The cursor shows in what the output shows: it leaves for the far
+    // corner, where no ruler stands, unless that would drag a held press.
+    if (!held_) {
+        const Size output = session_.options().output;
+        pointer_.move_to({output.width - 1, output.height - 1});
+    }
+    return sway_driver::capture(session_, area);
+}
+
+Rect SwayRuler::centring_area() const { return Rect::at({0, 0}, session_.options().output); }
+
+std::map<std::string, bool> SwayRuler::kept_on_top() const {
+    const auto own = own_surfaces();
+    if (own.size() != 1) return {};
+    return {{"the overlay layer", own.front().layer == ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY}};
+}
+
+std::unique_ptr<OtherWindow> SwayRuler::open_other_window(Rect, Rgb colour) const {
+    return std::make_unique<FullScreenOther>(session_.socket_path(), colour, pointer_,
+                                             session_.options().output);
+}
+
+void SwayRuler::request_close(const std::string& how) {
+    throw std::invalid_argument("no close request " + how + " on sway");
+}
+
+std::optional<window_driver::ExitStatus> SwayRuler::wait_for_exit() {
+    return process_.wait_for_exit(patience());
+}
+
+bool SwayRuler::running() {
+    return !process_.wait_for_exit(std::chrono::milliseconds(0)).has_value();
+}
+
+void SwayRuler::end_session() {
+    // A sibling runs in a session of its own and would outlive the ruler.
+    for (const pid_t client : watch_.clients()) {
+        if (client != process_.pid() && client > 0) kill(client, SIGTERM);
+    }
+    if (running()) process_.send_signal(SIGTERM);
+    process_.wait_for_exit(patience());
+}
+
+std::string SwayDriver::executable(const Program& program) const {
+    return sway_executable(program);
+}
+
+std::vector<std::string> SwayDriver::close_requests() const {
+    // A layer surface has no close a user or another client can ask for.
+    return {};
+}
+
+const SwayDriver& headless_sway() {
+    static const SwayDriver driver;
+    return driver;
+}
+
+}  // namespace ruler::window_tests

@@ -1,0 +1,83 @@
+// The Linux programs natively on a private headless sway, as a driver of the
+// window scenarios. The user's mouse is the compositor's own pointer moved
+// through a virtual pointer; the screen is the output read back by grim. A
+// layer surface cannot be asked where it stands: the ruler reaches the
+// compositor through a watch that reads the margins, size, output and layer
+// it committed, and the scenarios' looks at the output at those bounds then
+// fail if the compositor shows it anywhere else.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/sway/driver/layer_surface_watch.h"
+#include "tests/sway/driver/sway_session.h"
+#include "tests/sway/driver/virtual_pointer.h"
+#include "tests/window/driver/child_process.h"
+#include "tests/window/ruler_under_test.h"
+
+namespace ruler::window_tests {
+
+class SwayRuler : public RulerUnderTest {
+public:
+    // Throws when sway, the pointer or the ruler's layer surface does not come up.
+    explicit SwayRuler(const Launch& launch);
+    ~SwayRuler() override { end_session(); }
+
+    Rect bounds() const override;
+    std::optional<OtherRuler> other_ruler(const Program& program) const override;
+    void move_to(Point at) override { pointer_.move_to(at); }
+    void press() override;
+    void release() override;
+    void drag(Point from, Point to) override { pointer_.drag(from, to); }
+    Bitmap screen(Rect area) const override;
+    Rect centring_area() const override;
+    std::map<std::string, bool> kept_on_top() const override;
+    std::unique_ptr<OtherWindow> open_other_window(Rect area, Rgb colour) const override;
+    void request_close(const std::string& how) override;
+    void send_signal(int signal) override { process_.send_signal(signal); }
+    std::optional<window_driver::ExitStatus> wait_for_exit() override;
+    bool running() override;
+    std::string error_output() const override { return process_.error_output(); }
+    void end_session() override;
+
+private:
+    // What the watch saw committed, once the compositor has taken it too.
+    std::vector<sway_driver::CommittedLayerSurface> committed() const;
+    // The layer surfaces the ruler itself committed.
+    std::vector<sway_driver::CommittedLayerSurface> own_surfaces() const;
+
+    class Folder {
+    public:
+        Folder();
+        ~Folder();
+        const std::string& path() const { return path_; }
+
+    private:
+        std::string path_;
+    };
+
+    Folder folder_;
+    sway_driver::SwaySession session_;
+    mutable sway_driver::VirtualPointer pointer_;
+    sway_driver::LayerSurfaceWatch watch_;
+    window_driver::ChildProcess process_;
+    bool held_ = false;
+};
+
+class SwayDriver : public Driver {
+public:
+    std::string name() const override { return "Sway"; }
+    std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
+        return std::make_unique<SwayRuler>(launch);
+    }
+    std::string executable(const Program& program) const override;
+    std::vector<std::string> close_requests() const override;
+};
+
+const SwayDriver& headless_sway();
+
+}  // namespace ruler::window_tests

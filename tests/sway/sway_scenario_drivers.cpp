@@ -1,0 +1,12 @@
+// The driver the window scenarios run on in the sway tests.
+#include "tests/sway/sway_driver.h"
+#include "tests/window/scenarios/scenario_rows.h"
+
+namespace ruler::window_tests {
+
+const std::vector<const Driver*>& scenario_drivers() {
+    static const std::vector<const Driver*> drivers{&headless_sway()};
+    return drivers;
+}
+
+}  // namespace ruler::window_tests
