@@ -185,7 +185,7 @@ const X11Driver& x11_under_i3() {
 }
 
 const X11Driver& wayland_session() {
-    X11Setup setup{"Wayland"};
+    X11Setup setup{"XwaylandUnderWeston"};
     setup.server.kind = window_driver::ServerKind::wayland;
     setup.reads_window_content = true;
     static const X11Driver driver(setup);
