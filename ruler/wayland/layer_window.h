@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ruler/native_window.h"
 #include "ruler/wayland/compositor_globals.h"
@@ -86,6 +87,8 @@ private:
 
     // Where the outputs lie, `excluded` as if it were none.
     OutputAreas output_areas(const OutputInfo* excluded) const;
+    bool refuses(const OutputInfo* output) const;
+    void stop_refusing(const OutputInfo* output);
     // A new surface on the chosen output, when that is not the one shown on.
     void follow_to(std::optional<std::size_t> chosen);
     void move_surface_to(const OutputInfo& output);
@@ -110,8 +113,8 @@ private:
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_surface_ = nullptr;
     std::optional<Retiring> retiring_;
-    // The output that closed the surface, until it describes itself anew.
-    const OutputInfo* refused_ = nullptr;
+    // The outputs that closed a surface, each until it describes itself anew.
+    std::vector<const OutputInfo*> refused_;
     bool shown_ = false;
     bool activated_once_ = false;
     ShmBuffers buffers_;
