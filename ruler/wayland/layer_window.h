@@ -1,6 +1,6 @@
 // The ruler window on Wayland: a layer surface anchored to the top-left corner
 // of one output, its margins the window's position there. It shows its
-// client's composed face and reports input and focus to it, and moves itself
+// client's composed face and reports input to it, and moves itself
 // when its face is dragged. Its position is on the desktop: when it comes to
 // lie on another output, or its output goes, a new surface takes it there.
 #pragma once
@@ -59,7 +59,6 @@ private:
     void pointer_moved(Point surface) override;
     void pointer_shifted(double dx, double dy) override;
     void left_button(bool pressed) override;
-    void keyboard_focus(bool held) override;
     int output_scale() const override { return output_ ? output_->scale : 1; }
 
     // A surface that still shows while the one replacing it on another

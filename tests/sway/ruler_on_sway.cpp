@@ -36,6 +36,7 @@ RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions option
     : session(options),
       // The pointer's points reach over every output.
       pointer(session.socket_path(), {session.desktop().right, session.desktop().bottom}),
+      keyboard(session.socket_path()),
       mirror(program.mirror()),
       process(launch(program, session, extra_environment)),
       at(centred(*mirror)) {}
