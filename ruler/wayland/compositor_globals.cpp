@@ -8,10 +8,10 @@ namespace {
 
 // wl_surface.damage_buffer came with version 4.
 constexpr std::uint32_t compositor_version = 4;
-// Changing a layer surface's layer came with version 2, on-demand keyboard
-// focus with version 4.
+// Changing a layer surface's layer came with version 2, the shell's own
+// destructor with version 3.
 constexpr std::uint32_t least_layer_shell_version = 2;
-constexpr std::uint32_t layer_shell_version = 4;
+constexpr std::uint32_t layer_shell_version = 3;
 // Version 2 tells the scale and when a description is complete.
 constexpr std::uint32_t output_version = 2;
 // Version 3 ends a description with wl_output's own done.

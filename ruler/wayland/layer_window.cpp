@@ -88,12 +88,9 @@ void LayerWindow::create_layer_surface() {
     zwlr_layer_surface_v1_set_size(layer_surface_, static_cast<std::uint32_t>(size_.width),
                                    static_cast<std::uint32_t>(size_.height));
     set_margins();
-    // The ruler reads no keys; the keyboard focus is only the active look.
-    if (zwlr_layer_surface_v1_get_version(layer_surface_) >=
-        ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND_SINCE_VERSION) {
-        zwlr_layer_surface_v1_set_keyboard_interactivity(
-            layer_surface_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_ON_DEMAND);
-    }
+    // It asks for no keyboard: it reads no keys, and sway 1.7 hands the
+    // keyboard back to a layer surface that takes it on demand whenever a
+    // window takes it, so that no window would hear a key while it runs.
     wl_surface_commit(surface_);
     margins_changed_ = size_changed_ = layer_changed_ = false;
 }
@@ -112,8 +109,9 @@ void LayerWindow::on_configure(zwlr_layer_surface_v1* which, std::uint32_t seria
     if (which != layer_surface_ || configured_) return;
     configured_ = true;
     invalidate_all();
-    // As on X11, where the window asks for the focus once it shows; moved on
-    // to another output it keeps what it had.
+    // As on X11, where the window takes the focus once it shows; moved on to
+    // another output it keeps what it had. Holding no keyboard, it never
+    // hears of another window taking the focus.
     if (activated_once_) return;
     activated_once_ = true;
     client_.activated();

@@ -1,6 +1,6 @@
 // The ruler window on Wayland: a layer surface anchored to the top-left corner
 // of one output, its margins the window's position there. It shows its
-// client's composed face and reports input and focus to it, and moves itself
+// client's composed face and reports input to it, and moves itself
 // when its face is dragged. Its position is on the desktop: when it comes to
 // lie on another output, or its output goes, a new surface takes it there.
 #pragma once
@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ruler/native_window.h"
 #include "ruler/wayland/compositor_globals.h"
@@ -58,7 +59,6 @@ private:
     void pointer_moved(Point surface) override;
     void pointer_shifted(double dx, double dy) override;
     void left_button(bool pressed) override;
-    void keyboard_focus(bool held) override;
     int output_scale() const override { return output_ ? output_->scale : 1; }
 
     // A surface that still shows while the one replacing it on another
@@ -86,6 +86,8 @@ private:
 
     // Where the outputs lie, `excluded` as if it were none.
     OutputAreas output_areas(const OutputInfo* excluded) const;
+    bool refuses(const OutputInfo* output) const;
+    void stop_refusing(const OutputInfo* output);
     // A new surface on the chosen output, when that is not the one shown on.
     void follow_to(std::optional<std::size_t> chosen);
     void move_surface_to(const OutputInfo& output);
@@ -110,8 +112,8 @@ private:
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_surface_ = nullptr;
     std::optional<Retiring> retiring_;
-    // The output that closed the surface, until it describes itself anew.
-    const OutputInfo* refused_ = nullptr;
+    // The outputs that closed a surface, each until it describes itself anew.
+    std::vector<const OutputInfo*> refused_;
     bool shown_ = false;
     bool activated_once_ = false;
     ShmBuffers buffers_;

@@ -1,9 +1,9 @@
-// The pointer and the keyboard focus over the ruler's surface, translated for
-// the window's client. A layer surface cannot be moved by the compositor, so
-// a drag of the face is the ruler's own: it follows the pointer's own motion
-// while the button is held and stops where the button is released. Surface
-// coordinates would not do: compositors differ in whether, during a press,
-// they count them from where the surface stood at the press or stands now.
+// The pointer over the ruler's surface, translated for the window's client.
+// A layer surface cannot be moved by the compositor, so a drag of the face is
+// the ruler's own: it follows the pointer's own motion while the button is
+// held and stops where the button is released. Surface coordinates would not
+// do: compositors differ in whether, during a press, they count them from
+// where the surface stood at the press or stands now.
 #include "ruler/wayland/layer_window.h"
 
 namespace ruler::wayland {
@@ -55,14 +55,6 @@ void LayerWindow::left_button(bool pressed) {
         return;
     }
     client_.mouse_down(pointer_);
-}
-
-void LayerWindow::keyboard_focus(bool held) {
-    if (held) {
-        client_.activated();
-    } else {
-        client_.deactivated();
-    }
 }
 
 }  // namespace ruler::wayland

@@ -2,6 +2,8 @@
 // desktop and, when that comes to lie on another output or its own goes,
 // shows there through a new surface; the old one stays until the new one has
 // its face, so that the ruler is never missing longer than a frame.
+#include <algorithm>
+
 #include "ruler/wayland/layer_window.h"
 
 namespace ruler::wayland {
@@ -16,10 +18,18 @@ void LayerWindow::make_surface() {
     if (input_) input_->listen(surface_, this);
 }
 
+bool LayerWindow::refuses(const OutputInfo* output) const {
+    return std::find(refused_.begin(), refused_.end(), output) != refused_.end();
+}
+
+void LayerWindow::stop_refusing(const OutputInfo* output) {
+    refused_.erase(std::remove(refused_.begin(), refused_.end(), output), refused_.end());
+}
+
 OutputAreas LayerWindow::output_areas(const OutputInfo* excluded) const {
     OutputAreas areas;
     for (const auto& info : globals_.outputs) {
-        const bool usable = info.get() != excluded && info.get() != refused_;
+        const bool usable = info.get() != excluded && !refuses(info.get());
         areas.push_back(usable ? info->area() : Rect{});
     }
     return areas;
@@ -92,14 +102,15 @@ void LayerWindow::on_closed(zwlr_layer_surface_v1* which) {
         return;
     }
     if (which != layer_surface_) return;
-    // Not on that output again until it describes itself anew.
-    refused_ = output_;
+    // Not on that output again until it describes itself anew, nor on any
+    // other that closed one before and has not.
+    if (!refuses(output_)) refused_.push_back(output_);
     lose_surface();
     find_home(nullptr);
 }
 
 void LayerWindow::output_changed(const OutputInfo& output) {
-    if (&output == refused_) refused_ = nullptr;
+    stop_refusing(&output);
     if (!shown_) return;
     if (!output_) {
         find_home(nullptr);
@@ -111,7 +122,7 @@ void LayerWindow::output_changed(const OutputInfo& output) {
 
 void LayerWindow::output_removed(const OutputInfo& output) {
     if (retiring_ && retiring_->output == &output) drop_retiring();
-    if (&output == refused_) refused_ = nullptr;
+    stop_refusing(&output);
     if (&output != output_) return;
     lose_surface();
     find_home(&output);

@@ -1,7 +1,6 @@
 #include "ruler/wayland/seat_input.h"
 
 #include <linux/input-event-codes.h>
-#include <unistd.h>
 
 namespace ruler::wayland {
 namespace {
@@ -52,26 +51,6 @@ struct SeatInput::Listeners {
             input.sink_->pointer_shifted(wl_fixed_to_double(dx), wl_fixed_to_double(dy));
     }
 
-    // The ruler reads no keys: only whether the keyboard is its.
-    static void keymap(void*, wl_keyboard*, std::uint32_t, std::int32_t fd, std::uint32_t) {
-        close(fd);
-    }
-    static void keyboard_enter(void* data, wl_keyboard*, std::uint32_t, wl_surface* surface,
-                               wl_array*) {
-        SeatInput& input = input_of(data);
-        if (surface && surface == input.surface_ && input.sink_) input.sink_->keyboard_focus(true);
-    }
-    static void keyboard_leave(void* data, wl_keyboard*, std::uint32_t, wl_surface* surface) {
-        SeatInput& input = input_of(data);
-        if (surface && surface == input.surface_ && input.sink_) {
-            input.sink_->keyboard_focus(false);
-        }
-    }
-    static void key(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
-                    std::uint32_t) {}
-    static void modifiers(void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
-                          std::uint32_t, std::uint32_t) {}
-
     static wl_seat_listener seat() {
         wl_seat_listener listener{};
         listener.capabilities = capabilities;
@@ -87,21 +66,11 @@ struct SeatInput::Listeners {
         listener.axis = axis;
         return listener;
     }
-    static wl_keyboard_listener keyboard() {
-        wl_keyboard_listener listener{};
-        listener.keymap = keymap;
-        listener.enter = keyboard_enter;
-        listener.leave = keyboard_leave;
-        listener.key = key;
-        listener.modifiers = modifiers;
-        return listener;
-    }
 };
 
 const wl_seat_listener SeatInput::seat_listener = Listeners::seat();
 const zwp_relative_pointer_v1_listener SeatInput::relative_listener{Listeners::relative_motion};
 const wl_pointer_listener SeatInput::pointer_listener = Listeners::pointer();
-const wl_keyboard_listener SeatInput::keyboard_listener = Listeners::keyboard();
 
 SeatInput::SeatInput(const CompositorGlobals& globals, DefaultCursor& cursor)
     : seat_(globals.bind_seat()), relative_pointers_(globals.relative_pointers), cursor_(cursor) {
@@ -111,7 +80,6 @@ SeatInput::SeatInput(const CompositorGlobals& globals, DefaultCursor& cursor)
 SeatInput::~SeatInput() {
     if (relative_pointer_) zwp_relative_pointer_v1_destroy(relative_pointer_);
     if (pointer_) wl_pointer_release(pointer_);
-    if (keyboard_) wl_keyboard_release(keyboard_);
     wl_seat_destroy(seat_);
 }
 
@@ -123,7 +91,6 @@ void SeatInput::listen(wl_surface* surface, InputSink* sink) {
 // A seat gains its pointer when the first mouse appears, and may lose it.
 void SeatInput::on_capabilities(std::uint32_t capabilities) {
     const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
-    const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
     if (pointer && !pointer_) {
         pointer_ = wl_seat_get_pointer(seat_);
         wl_pointer_add_listener(pointer_, &pointer_listener, this);
@@ -137,13 +104,6 @@ void SeatInput::on_capabilities(std::uint32_t capabilities) {
         relative_pointer_ = nullptr;
         wl_pointer_release(pointer_);
         pointer_ = nullptr;
-    }
-    if (keyboard && !keyboard_) {
-        keyboard_ = wl_seat_get_keyboard(seat_);
-        wl_keyboard_add_listener(keyboard_, &keyboard_listener, this);
-    } else if (!keyboard && keyboard_) {
-        wl_keyboard_release(keyboard_);
-        keyboard_ = nullptr;
     }
 }
 

@@ -1,5 +1,5 @@
-// The seat's pointer and keyboard, as far as a ruler listens to them: the
-// pointer over its surface, the left button, and whether the keyboard is its.
+// The seat's pointer, as far as a ruler listens to it: the pointer over its
+// surface and the left button. It takes no keyboard (see create_layer_surface).
 #pragma once
 
 #include <wayland-client.h>
@@ -19,7 +19,6 @@ public:
     // How far the pointer itself went, in logical pixels.
     virtual void pointer_shifted(double dx, double dy) = 0;
     virtual void left_button(bool pressed) = 0;
-    virtual void keyboard_focus(bool held) = 0;
     // The whole scale of the output the surface is on: the pointer's shape
     // over it is drawn for that.
     virtual int output_scale() const = 0;
@@ -43,7 +42,6 @@ private:
     struct Listeners;
     static const wl_seat_listener seat_listener;
     static const wl_pointer_listener pointer_listener;
-    static const wl_keyboard_listener keyboard_listener;
 
     void on_capabilities(std::uint32_t capabilities);
 
@@ -54,7 +52,6 @@ private:
     DefaultCursor& cursor_;
     wl_pointer* pointer_ = nullptr;
     zwp_relative_pointer_v1* relative_pointer_ = nullptr;
-    wl_keyboard* keyboard_ = nullptr;
     wl_surface* surface_ = nullptr;
     InputSink* sink_ = nullptr;
 };

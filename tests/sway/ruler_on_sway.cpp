@@ -36,6 +36,7 @@ RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions option
     : session(options),
       // The pointer's points reach over every output.
       pointer(session.socket_path(), {session.desktop().right, session.desktop().bottom}),
+      keyboard(session.socket_path()),
       mirror(program.mirror()),
       process(launch(program, session, extra_environment)),
       at(centred(*mirror)) {}
@@ -50,13 +51,13 @@ void RulerOnSway::click_button(RulerButton which) {
 }
 
 ::testing::AssertionResult RulerOnSway::shows_face_of(const TForm& form, Point where) {
-    return output_shows(scaled(form.compose(fixed_system_colors), session.options().scale), where);
+    return output_shows(scaled(form.compose(fixed_system_colors), session.scale_at(where)), where);
 }
 
 ::testing::AssertionResult RulerOnSway::shows_face_within(Rect visible) {
     const Rect part = Rect::at(at, {mirror->Width(), mirror->Height()}).intersect(visible);
     if (part.empty()) return ::testing::AssertionFailure() << "no part of the ruler lies there";
-    const int scale = session.options().scale;
+    const int scale = session.scale_at({part.left, part.top});
     const Bitmap face = scaled(mirror->compose(fixed_system_colors), scale);
     Bitmap expected(part.width() * scale, part.height() * scale);
     expected.blit(face, {(at.x - part.left) * scale, (at.y - part.top) * scale}, expected.bounds());
@@ -64,7 +65,7 @@ void RulerOnSway::click_button(RulerButton which) {
 }
 
 ::testing::AssertionResult RulerOnSway::shows_only(Rect area, Rgb colour) {
-    const int scale = session.options().scale;
+    const int scale = session.scale_at({area.left, area.top});
     return output_shows(Bitmap(area.width() * scale, area.height() * scale, colour),
                         {area.left, area.top});
 }
@@ -74,7 +75,7 @@ void RulerOnSway::click_button(RulerButton which) {
     // in the output's far corner.
     const Size output = session.options().output;
     pointer.move_to({output.width - 1, output.height - 1});
-    const int scale = session.options().scale;
+    const int scale = session.scale_at(where);
     const Rect area = Rect::at(where, {expected.width() / scale, expected.height() / scale});
     Bitmap seen;
     if (window_driver::wait_until([&] {

@@ -16,6 +16,7 @@
 
 #include "ruler/form/ruler_form.h"
 #include "tests/sway/driver/sway_session.h"
+#include "tests/sway/driver/virtual_keyboard.h"
 #include "tests/sway/driver/virtual_pointer.h"
 #include "tests/window/driver/child_process.h"
 
@@ -37,8 +38,8 @@ class RulerOnSway {
 public:
     // Variables for the program beyond the compositor's; one without a value is removed.
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
-    // Starts sway and the virtual pointer, then the program; throws when any
-    // of them does not come up.
+    // Starts sway, the virtual pointer and keyboard, then the program; throws
+    // when any of them does not come up.
     explicit RulerOnSway(const Program& program, sway_driver::SwayOptions options = {},
                          const Environment& extra_environment = {});
 
@@ -60,6 +61,7 @@ public:
 
     sway_driver::SwaySession session;
     sway_driver::VirtualPointer pointer;
+    sway_driver::VirtualKeyboard keyboard;
     std::unique_ptr<TRulerForm> mirror;
     window_driver::ChildProcess process;
     // Where the ruler must stand, kept by the test.

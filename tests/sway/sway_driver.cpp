@@ -72,6 +72,7 @@ SwayRuler::Folder::~Folder() {
 SwayRuler::SwayRuler(const Launch& launch)
     : RulerUnderTest(window_driver::generous_timeout),
       pointer_(session_.socket_path(), session_.options().output),
+      keyboard_(session_.socket_path()),
       watch_(session_.socket_path(), folder_.path()),
       process_(sway_launch(launch, session_, watch_.socket_path(), folder_.path())) {
     if (!window_driver::wait_until([&] { return own_surfaces().size() == 1 || !running(); })) {
@@ -174,6 +175,12 @@ std::string SwayDriver::executable(const Program& program) const {
 std::vector<std::string> SwayDriver::close_requests() const {
     // A layer surface has no close a user or another client can ask for.
     return {};
+}
+
+std::map<Ability, std::string> SwayDriver::cannot() const {
+    return {{Ability::keyboard_focus,
+             "the ruler takes no keyboard on sway (1.7 would keep it from every window), so it "
+             "never hears another window take it"}};
 }
 
 const SwayDriver& headless_sway() {

@@ -1,10 +1,9 @@
 // The Linux programs natively on a private headless sway, as a driver of the
 // window scenarios. The user's mouse is the compositor's own pointer moved
-// through a virtual pointer; the screen is the output read back by grim. A
-// layer surface cannot be asked where it stands: the ruler reaches the
-// compositor through a watch that reads the margins, size, output and layer
-// it committed, and the scenarios' looks at the output at those bounds then
-// fail if the compositor shows it anywhere else.
+// through a virtual pointer, and the seat has a virtual keyboard; the screen is the output read
+// back by grim. A layer surface cannot be asked where it stands: the ruler reaches the compositor
+// through a watch that reads the margins, size, output and layer it committed, and the scenarios'
+// looks at the output at those bounds then fail if the compositor shows it anywhere else.
 #pragma once
 
 #include <map>
@@ -15,6 +14,7 @@
 
 #include "tests/sway/driver/layer_surface_watch.h"
 #include "tests/sway/driver/sway_session.h"
+#include "tests/sway/driver/virtual_keyboard.h"
 #include "tests/sway/driver/virtual_pointer.h"
 #include "tests/window/driver/child_process.h"
 #include "tests/window/ruler_under_test.h"
@@ -63,6 +63,7 @@ private:
     Folder folder_;
     sway_driver::SwaySession session_;
     mutable sway_driver::VirtualPointer pointer_;
+    sway_driver::VirtualKeyboard keyboard_;
     sway_driver::LayerSurfaceWatch watch_;
     window_driver::ChildProcess process_;
     bool held_ = false;
@@ -76,6 +77,7 @@ public:
     }
     std::string executable(const Program& program) const override;
     std::vector<std::string> close_requests() const override;
+    std::map<Ability, std::string> cannot() const override;
 };
 
 const SwayDriver& headless_sway();

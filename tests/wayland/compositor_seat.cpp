@@ -79,16 +79,21 @@ bool TestCompositor::has_pointer() const { return !state_->pointers.empty(); }
 void TestCompositor::point_at(ruler::Point at) {
     State& state = *state_;
     if (!state.layer_surface || !state.layer_surface->resource) return;
+    wl_resource* surface = state.layer_surface->resource;
     const wl_fixed_t x = wl_fixed_from_int(at.x);
     const wl_fixed_t y = wl_fixed_from_int(at.y);
     for (wl_resource* pointer : state.pointers) {
-        if (state.pointer_entered) {
+        if (state.pointer_surface == surface) {
             wl_pointer_send_motion(pointer, 0, x, y);
         } else {
-            wl_pointer_send_enter(pointer, ++state.serial, state.layer_surface->resource, x, y);
+            // The pointer leaves the surface it was over, where that is still there.
+            if (state.pointer_surface) {
+                wl_pointer_send_leave(pointer, ++state.serial, state.pointer_surface);
+            }
+            wl_pointer_send_enter(pointer, ++state.serial, surface, x, y);
         }
     }
-    state.pointer_entered = !state.pointers.empty();
+    if (!state.pointers.empty()) state.pointer_surface = surface;
     wl_display_flush_clients(state.display);
 }
 

@@ -32,22 +32,26 @@ const struct zwlr_layer_surface_v1_interface layer_surface_requests = {
     .get_popup = [](wl_client*, wl_resource*, wl_resource*) {},
     .ack_configure = [](wl_client*, wl_resource*, std::uint32_t) {},
     .destroy = destroy_resource,
-    .set_layer = [](wl_client*, wl_resource*, std::uint32_t) {},
+    .set_layer = [](wl_client*, wl_resource* resource,
+                    std::uint32_t layer) { target_of(resource).layer_kind = layer; },
 };
 
 const struct zwlr_layer_shell_v1_interface layer_shell_requests = {
     .get_layer_surface =
         [](wl_client* client, wl_resource* resource, std::uint32_t id, wl_resource* surface,
-           wl_resource*, std::uint32_t, const char*) {
+           wl_resource* output, std::uint32_t layer, const char*) {
             auto& state = *static_cast<State*>(wl_resource_get_user_data(resource));
             Surface& target = surface_of(surface);
             target.layer = true;
+            target.output = output ? output_of(output).index : 0;
+            target.layer_kind = layer;
             target.layer_resource = wl_resource_create(client, &zwlr_layer_surface_v1_interface,
                                                        wl_resource_get_version(resource), id);
             wl_resource_set_implementation(
                 target.layer_resource, &layer_surface_requests, &target,
                 [](wl_resource* gone) { target_of(gone).layer_resource = nullptr; });
             state.layer_surface = &target;
+            state.layer_surfaces.push_back(&target);
         },
     .destroy = destroy_resource,
 };

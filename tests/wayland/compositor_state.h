@@ -42,7 +42,22 @@ struct Surface {
     bool layer = false;
     wl_resource* layer_resource = nullptr;
     std::optional<ruler::Size> configured;
+    std::size_t output = 0;
+    std::uint32_t layer_kind = 0;
     void commit();
+    // Sends a configure where the size asked for was not yet configured.
+    void configure();
+};
+
+// One output and what its clients bound of it.
+struct Output {
+    std::size_t index = 0;
+    ruler::Size mode;  // device pixels
+    int scale = 1;
+    ruler::Point position;  // logical pixels on the desktop
+    ruler::Size logical_size;
+    std::vector<wl_resource*> bound;       // wl_output
+    std::vector<wl_resource*> placements;  // zxdg_output_v1
 };
 
 struct TestCompositor::State {
@@ -52,19 +67,27 @@ struct TestCompositor::State {
     wl_display* display = nullptr;
     std::uint32_t serial = 0;
     std::vector<std::unique_ptr<Surface>> surfaces;
-    Surface* layer_surface = nullptr;
+    std::vector<std::unique_ptr<Output>> outputs;
+    std::vector<Surface*> layer_surfaces;  // in the order made
+    Surface* layer_surface = nullptr;      // the latest
+    bool configures_held = false;
     std::vector<wl_resource*> fractional_scales;
     std::vector<wl_resource*> pointers;
-    bool pointer_entered = false;
+    wl_resource* pointer_surface = nullptr;  // the surface the pointer entered
     Surface* cursor = nullptr;
     ruler::Point cursor_hotspot;
 };
 
 // Each adds its globals to the display.
+void add_outputs(TestCompositor::State& state);
 void add_surfaces(TestCompositor::State& state);
 void add_shells(TestCompositor::State& state);
 void add_seat(TestCompositor::State& state);
 
+// Sends the output's whole description to each client that bound it.
+void describe(const Output& output);
+// The output a wl_output resource stands for.
+const Output& output_of(wl_resource* output);
 // The surface a wl_surface resource stands for.
 Surface& surface_of(wl_resource* surface);
 // The usual destructor request.

@@ -90,6 +90,8 @@ const struct wl_compositor_interface compositor_requests = {
                                            [](wl_resource* gone) {
                                                Surface& gone_surface = surface_of(gone);
                                                gone_surface.resource = nullptr;
+                                               if (gone_surface.state->pointer_surface == gone)
+                                                   gone_surface.state->pointer_surface = nullptr;
                                                gone_surface.attached.drop();
                                                gone_surface.shown.drop();
                                                gone_surface.frames.clear();
@@ -141,6 +143,8 @@ void Surface::commit() {
     next.buffer_scale = buffer_scale;
     next.destination = destination;
     next.margin = margin;
+    next.output = output;
+    next.layer = layer_kind;
     current = next;
     commits.push_back(std::move(next));
     for (wl_resource* frame : frames) {
@@ -148,6 +152,11 @@ void Surface::commit() {
         wl_resource_destroy(frame);
     }
     frames.clear();
+    // A surface first configured while configures are held waits for the release.
+    if (configured || !state->configures_held) configure();
+}
+
+void Surface::configure() {
     if (layer_resource && configured != layer_size) {
         configured = layer_size;
         zwlr_layer_surface_v1_send_configure(layer_resource, ++state->serial,

@@ -10,54 +10,12 @@
 
 #include "tests/wayland/compositor_state.h"
 #include "tests/wayland/fractional_scale_server_protocol.h"
-#include "tests/wayland/xdg_output_server_protocol.h"
+#include "tests/wayland/layer_shell_server_protocol.h"
 
 namespace wayland_driver {
 namespace {
 
 using State = TestCompositor::State;
-
-const struct wl_output_interface output_requests = {.release = destroy_resource};
-
-void bind_output(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
-    const State& state = *static_cast<State*>(data);
-    wl_resource* output =
-        wl_resource_create(client, &wl_output_interface, static_cast<int>(version), id);
-    wl_resource_set_implementation(output, &output_requests, data, nullptr);
-    const ruler::Size mode = state.options.mode;
-    wl_output_send_geometry(output, 0, 0, mode.width / 4, mode.height / 4,
-                            WL_OUTPUT_SUBPIXEL_UNKNOWN, "test", "output",
-                            WL_OUTPUT_TRANSFORM_NORMAL);
-    wl_output_send_mode(output, WL_OUTPUT_MODE_CURRENT, mode.width, mode.height, 60000);
-    if (version >= WL_OUTPUT_SCALE_SINCE_VERSION) {
-        wl_output_send_scale(output, state.options.output_scale);
-    }
-    if (version >= WL_OUTPUT_DONE_SINCE_VERSION) wl_output_send_done(output);
-}
-
-const struct zxdg_output_v1_interface xdg_output_requests = {.destroy = destroy_resource};
-
-const struct zxdg_output_manager_v1_interface xdg_output_manager_requests = {
-    .destroy = destroy_resource,
-    .get_xdg_output =
-        [](wl_client* client, wl_resource* resource, std::uint32_t id, wl_resource*) {
-            const State& state = *static_cast<State*>(wl_resource_get_user_data(resource));
-            wl_resource* output = wl_resource_create(client, &zxdg_output_v1_interface,
-                                                     wl_resource_get_version(resource), id);
-            wl_resource_set_implementation(output, &xdg_output_requests, nullptr, nullptr);
-            zxdg_output_v1_send_logical_position(output, 0, 0);
-            zxdg_output_v1_send_logical_size(output, state.options.logical_size->width,
-                                             state.options.logical_size->height);
-            zxdg_output_v1_send_done(output);
-        },
-};
-
-void bind_xdg_output_manager(wl_client* client, void* data, std::uint32_t version,
-                             std::uint32_t id) {
-    wl_resource* manager = wl_resource_create(client, &zxdg_output_manager_v1_interface,
-                                              static_cast<int>(version), id);
-    wl_resource_set_implementation(manager, &xdg_output_manager_requests, data, nullptr);
-}
 
 // A listening socket in `folder`, for the display to accept clients on.
 int listening_socket(const std::string& path) {
@@ -91,11 +49,7 @@ TestCompositor::TestCompositor(CompositorOptions options) : state_(std::make_uni
                                  listening_socket(folder + "/" + state.socket_name)) != 0) {
         throw std::runtime_error("the display takes no socket");
     }
-    wl_global_create(state.display, &wl_output_interface, 3, &state, bind_output);
-    if (options.logical_size) {
-        wl_global_create(state.display, &zxdg_output_manager_v1_interface, 1, &state,
-                         bind_xdg_output_manager);
-    }
+    add_outputs(state);
     add_surfaces(state);
     add_shells(state);
     add_seat(state);
@@ -131,6 +85,33 @@ bool TestCompositor::serve_until(const std::function<bool()>& condition,
 const std::vector<Commit>& TestCompositor::layer_commits() const {
     static const std::vector<Commit> none;
     return state_->layer_surface ? state_->layer_surface->commits : none;
+}
+
+std::size_t TestCompositor::layer_surface_count() const { return state_->layer_surfaces.size(); }
+
+bool TestCompositor::layer_surface_alive(std::size_t which) const {
+    return state_->layer_surfaces.at(which)->layer_resource != nullptr;
+}
+
+void TestCompositor::close_layer_surface(std::size_t which) {
+    wl_resource* layer = state_->layer_surfaces.at(which)->layer_resource;
+    if (layer) zwlr_layer_surface_v1_send_closed(layer);
+    wl_display_flush_clients(state_->display);
+}
+
+void TestCompositor::hold_configures(bool held) {
+    state_->configures_held = held;
+    if (!held) {
+        for (Surface* surface : state_->layer_surfaces) {
+            if (!surface->commits.empty()) surface->configure();
+        }
+    }
+    wl_display_flush_clients(state_->display);
+}
+
+void TestCompositor::describe_output(std::size_t which) {
+    describe(*state_->outputs.at(which));
+    wl_display_flush_clients(state_->display);
 }
 
 const Commit* TestCompositor::cursor() const {

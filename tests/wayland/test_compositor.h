@@ -1,11 +1,16 @@
 // A small Wayland compositor inside a test, on libwayland-server: one output
-// of a chosen mode and scale, shared memory, the layer shell, and where asked
-// the viewporter and the fractional-scale manager with a preferred scale and
-// xdg-output with a logical size, and a seat whose pointer the test moves. It draws nothing: it
-// keeps what each commit of a surface made current, for the test to read.
+// of a chosen mode and scale, and where asked further ones beside it, shared
+// memory, the layer shell, and where asked the viewporter and the
+// fractional-scale manager with a preferred scale and xdg-output with logical
+// sizes and positions, and a seat whose pointer the test moves. It draws
+// nothing: it keeps what each commit of a surface made current, for the test
+// to read, and closes layer surfaces or has outputs describe themselves anew
+// when the test says.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +30,13 @@ struct CompositorOptions {
     int preferred_scale = 0;
     // The output's logical size told through xdg-output; none offers no xdg-output.
     std::optional<ruler::Size> logical_size = std::nullopt;
+    // Outputs after the first, of scale 1, placed on the desktop through
+    // xdg-output (which they offer); the first lies at the origin.
+    struct Further {
+        ruler::Point position;
+        ruler::Size size;
+    };
+    std::vector<Further> further_outputs = {};
 };
 
 // What one commit of a surface made current.
@@ -34,6 +46,10 @@ struct Commit {
     std::optional<ruler::Size> destination;  // the viewport's, where one is set
     std::vector<ruler::Rect> damage;         // buffer pixels, of this commit
     ruler::Point margin;                     // a layer surface's left and top margins
+    // A layer surface's: the output it was made for, in the order of the
+    // options (none named: the first), and its layer.
+    std::size_t output = 0;
+    std::uint32_t layer = 0;
 };
 
 class TestCompositor {
@@ -51,8 +67,18 @@ public:
     bool serve_until(const std::function<bool()>& condition,
                      std::chrono::milliseconds timeout = window_driver::generous_timeout);
 
-    // The commits of the layer surface, in order; empty before its first.
+    // The commits of the latest layer surface, in order; empty before its first.
     const std::vector<Commit>& layer_commits() const;
+    // How many layer surfaces clients made so far, and whether one (counted
+    // from 0 in that order) is still there.
+    std::size_t layer_surface_count() const;
+    bool layer_surface_alive(std::size_t which) const;
+    // Takes a layer surface away, as when its output goes.
+    void close_layer_surface(std::size_t which);
+    // While held, a new layer surface waits for its first configure.
+    void hold_configures(bool held);
+    // The output (counted as in the options) describes itself anew.
+    void describe_output(std::size_t which);
     // What the surface last set as the pointer's shape shows, and its hotspot.
     const Commit* cursor() const;
     ruler::Point cursor_hotspot() const;
@@ -61,8 +87,8 @@ public:
     void prefer_scale(int scale_120ths);
     // Whether a client holds the seat's pointer, which the calls below need.
     bool has_pointer() const;
-    // The pointer enters the layer surface at `surface` (logical pixels), or
-    // moves there.
+    // The pointer enters the latest layer surface at `surface` (logical
+    // pixels), or moves there.
     void point_at(ruler::Point surface);
     // The left button pressed or released where the pointer is.
     void press(bool pressed);

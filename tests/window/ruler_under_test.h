@@ -144,6 +144,7 @@ enum class Ability {
     other_windows,     // another window raised over the ruler covers what lies beneath
     signals,           // POSIX signals reach the program
     sibling,           // the sibling's ruler stands centred where this one started
+    keyboard_focus,    // the ruler holds the keyboard until another window takes it
 };
 
 // One environment rulers run in.

@@ -30,6 +30,9 @@ void on_global(void* data, wl_registry* registry, std::uint32_t name, const char
         globals.wm_base =
             static_cast<xdg_wm_base*>(wl_registry_bind(registry, name, &xdg_wm_base_interface, 1));
         xdg_wm_base_add_listener(globals.wm_base, &wm_base_listener, nullptr);
+    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals.seat) {
+        globals.seat =
+            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
     }
 }
 
@@ -51,6 +54,24 @@ xdg_toplevel_listener make_toplevel_listener() {
     return listener;
 }
 const xdg_toplevel_listener toplevel_listener = make_toplevel_listener();
+
+// Only the presses are counted.
+wl_keyboard_listener make_keyboard_listener() {
+    wl_keyboard_listener listener{};
+    listener.keymap = [](void*, wl_keyboard*, std::uint32_t, std::int32_t fd, std::uint32_t) {
+        close(fd);
+    };
+    listener.enter = [](void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {};
+    listener.leave = [](void*, wl_keyboard*, std::uint32_t, wl_surface*) {};
+    listener.key = [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
+                      std::uint32_t state) {
+        if (state == WL_KEYBOARD_KEY_STATE_PRESSED) ++*static_cast<int*>(data);
+    };
+    listener.modifiers = [](void*, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t,
+                            std::uint32_t, std::uint32_t) {};
+    return listener;
+}
+const wl_keyboard_listener keyboard_listener = make_keyboard_listener();
 
 wl_buffer* filled_buffer(wl_shm* shm, ruler::Size size, ruler::Rgb colour) {
     const std::size_t bytes =
@@ -85,6 +106,11 @@ FullScreenWindow::FullScreenWindow(const std::string& socket_path, ruler::Rgb co
     if (!globals_.compositor || !globals_.shm || !globals_.wm_base) {
         throw std::runtime_error("the compositor offers no xdg shell window");
     }
+    // A seat without a keyboard yet gives none: the window then hears no keys.
+    if (globals_.seat) {
+        keyboard_ = wl_seat_get_keyboard(globals_.seat);
+        wl_keyboard_add_listener(keyboard_, &keyboard_listener, &keys_);
+    }
     surface_ = wl_compositor_create_surface(globals_.compositor);
     xdg_surface_ = xdg_wm_base_get_xdg_surface(globals_.wm_base, surface_);
     xdg_surface_add_listener(xdg_surface_, &surface_listener, &configure_);
@@ -114,6 +140,11 @@ FullScreenWindow::FullScreenWindow(const std::string& socket_path, ruler::Rgb co
     wl_surface_damage_buffer(surface_, 0, 0, configure_.size.width, configure_.size.height);
     wl_surface_commit(surface_);
     wl_display_roundtrip(display_);
+}
+
+int FullScreenWindow::keys_heard() {
+    if (wl_display_roundtrip(display_) < 0) throw std::runtime_error("lost the compositor");
+    return keys_;
 }
 
 // Disconnecting takes the window and all it holds away.

@@ -137,9 +137,10 @@ SwaySession::SwaySession(SwayOptions options)
     for (std::size_t i = 0; i < options.further_outputs.size(); ++i) {
         const FurtherOutput& further = options.further_outputs[i];
         config_file << "output " << output_name(static_cast<int>(i) + 2) << " mode "
-                    << further.size.width << "x" << further.size.height << " position "
-                    << further.position.x << " " << further.position.y << " scale 1\n";
-        devices.push_back(further.size);
+                    << further.device().width << "x" << further.device().height << " position "
+                    << further.position.x << " " << further.position.y << " scale " << further.scale
+                    << "\n";
+        devices.push_back(further.device());
     }
     config_file.close();
     window_driver::LaunchOptions launch;
@@ -221,6 +222,13 @@ ruler::Rect SwaySession::desktop() const {
     return all;
 }
 
+int SwaySession::scale_at(ruler::Point point) const {
+    for (const FurtherOutput& further : options_.further_outputs) {
+        if (ruler::Rect::at(further.position, further.size).contains(point)) return further.scale;
+    }
+    return options_.scale;
+}
+
 std::string SwaySession::output_name(int n) const {
     return (options_.unpluggable ? "X11-" : "HEADLESS-") + std::to_string(n);
 }
@@ -259,9 +267,10 @@ std::string SwaySession::plug(FurtherOutput place) {
     if (!host_connection_) throw std::runtime_error("these outputs cannot be plugged in");
     const std::string name = output_name(++outputs_made_);
     // Said before it comes, so that it comes there.
-    command("output " + name + " mode " + std::to_string(place.size.width) + "x" +
-            std::to_string(place.size.height) + " position " + std::to_string(place.position.x) +
-            " " + std::to_string(place.position.y) + " scale 1");
+    command("output " + name + " mode " + std::to_string(place.device().width) + "x" +
+            std::to_string(place.device().height) + " position " +
+            std::to_string(place.position.x) + " " + std::to_string(place.position.y) + " scale " +
+            std::to_string(place.scale));
     command("create_output");
     return name;
 }

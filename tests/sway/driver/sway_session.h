@@ -21,11 +21,13 @@ class XServer;
 
 namespace sway_driver {
 
-// An output beside the first, of scale 1, the second, third ... output in
-// the order given.
+// An output beside the first, the second, third ... output in the order
+// given.
 struct FurtherOutput {
     ruler::Point position;  // its top-left corner on the desktop, logical pixels
-    ruler::Size size;
+    ruler::Size size;       // logical pixels
+    int scale = 1;          // whole; its mode is `size` times it
+    ruler::Size device() const { return {size.width * scale, size.height * scale}; }
 };
 
 struct SwayOptions {
@@ -64,6 +66,9 @@ public:
     // The smallest rectangle holding every output asked for at the start, the
     // first one's at 0, 0.
     ruler::Rect desktop() const;
+    // The whole scale of the output holding `point` (logical pixels), the
+    // first one's where none does.
+    int scale_at(ruler::Point point) const;
     // Sway's name of the n-th output, counted from 1.
     std::string output_name(int n) const;
     // Takes an output away, as if its cable were pulled; returns once sway has

@@ -1,0 +1,49 @@
+// Keys belong to the window the user types into. A ruler reads no keys, and
+// on sway a layer surface that takes the keyboard keeps it from every window
+// (sway 1.7 hands it back whenever a window takes it), so the ruler takes
+// none: whether shown at the start, kept on top or clicked, it leaves the
+// keys to the window clicked last.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/sway/driver/full_screen_window.h"
+#include "tests/sway/ruler_on_sway.h"
+
+namespace ruler::sway_tests {
+namespace {
+
+class KeyboardOnSway : public ::testing::TestWithParam<Program> {};
+
+TEST_P(KeyboardOnSway, KeysTypedReachTheWindowClickedLastNotTheRuler) {
+    RulerOnSway ruler(GetParam());
+    ASSERT_TRUE(ruler.shows_face());
+    // Above the full-screen window, where it can be clicked.
+    ruler.click_button(RulerButton::stay_on_top);
+    ASSERT_TRUE(ruler.shows_face());
+    sway_driver::FullScreenWindow window(ruler.session.socket_path(), {0, 90, 200});
+    const Size output = ruler.session.options().output;
+    const struct {
+        const char* what;
+        std::optional<RulerButton> clicked;  // on the ruler, before the click on the window
+    } steps[] = {{"a window shown after the ruler", std::nullopt},
+                 {"the ruler nudged", RulerButton::nudge_down},
+                 {"the ruler switched to the pixel scale", RulerButton::scale}};
+    int typed = 0;
+    for (const auto& step : steps) {
+        if (step.clicked) {
+            ruler.click_button(*step.clicked);
+            if (*step.clicked == RulerButton::nudge_down) ++ruler.at.y;
+            ASSERT_TRUE(ruler.shows_face()) << step.what;
+            ruler.pointer.click({output.width - 1, output.height - 1});
+        }
+        ruler.keyboard.tap();
+        EXPECT_EQ(window.keys_heard(), ++typed) << step.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sway, KeyboardOnSway,
+                         ::testing::Values(spanbar_program(), dropbar_program()), program_name);
+
+}  // namespace
+}  // namespace ruler::sway_tests
