@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "ruler/wayland/cursor_library.h"
+
 namespace ruler::wayland {
 namespace {
 
@@ -23,7 +25,7 @@ DefaultCursor::~DefaultCursor() {
 }
 
 void DefaultCursor::unload() {
-    if (theme_) wl_cursor_theme_destroy(theme_);
+    if (theme_) cursor_library()->theme_destroy(theme_);
     theme_ = nullptr;
     image_ = nullptr;
 }
@@ -31,10 +33,12 @@ void DefaultCursor::unload() {
 void DefaultCursor::load(int scale) {
     unload();
     loaded_scale_ = scale;
-    theme_ = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), theme_size() * scale, shm_);
+    const CursorLibrary* library = cursor_library();
+    if (!library) return;
+    theme_ = library->theme_load(std::getenv("XCURSOR_THEME"), theme_size() * scale, shm_);
     if (!theme_) return;
     for (const char* name : {"default", "left_ptr"}) {
-        if (wl_cursor* cursor = wl_cursor_theme_get_cursor(theme_, name)) {
+        if (wl_cursor* cursor = library->get_cursor(theme_, name)) {
             image_ = cursor->images[0];
             break;
         }
@@ -46,7 +50,7 @@ void DefaultCursor::load(int scale) {
                          image_->height % static_cast<unsigned>(scale) == 0;
     buffer_scale_ = divides ? scale : 1;
     wl_surface_set_buffer_scale(surface_, buffer_scale_);
-    wl_surface_attach(surface_, wl_cursor_image_get_buffer(image_), 0, 0);
+    wl_surface_attach(surface_, library->image_buffer(image_), 0, 0);
     wl_surface_damage_buffer(surface_, 0, 0, static_cast<std::int32_t>(image_->width),
                              static_cast<std::int32_t>(image_->height));
     wl_surface_commit(surface_);

@@ -31,6 +31,10 @@ namespace {
 const wl_buffer_listener buffer_listener{
     [](void* data, wl_buffer*) { static_cast<bool*>(data)[0] = false; }};
 
+std::uint32_t device_colour(Rgb p) {
+    return 0xff000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
+}
+
 [[noreturn]] void fail(const char* what) {
     throw std::runtime_error(std::string("cannot ") + what +
                              " for the face: " + std::strerror(errno));
@@ -92,9 +96,15 @@ wl_buffer* ShmBuffers::draw(const Bitmap& face, const DeviceScaling& scaling,
     }
     Buffer& buffer = free_buffer();
     const Rect area = scaling.device_area(buffer.stale);
+    // At scale one a device pixel is the face pixel in its place: a row is
+    // converted as it lies, without the table of columns, which cost a
+    // fifth of the drawing.
+    const bool one_to_one = size == face.size();
     // Every row of the area reads the same columns of the face.
     std::vector<int> columns;
-    for (int x = area.left; x < area.right; ++x) columns.push_back(scaling.source({x, 0}).x);
+    if (!one_to_one) {
+        for (int x = area.left; x < area.right; ++x) columns.push_back(scaling.source({x, 0}).x);
+    }
     for (int y = area.top; y < area.bottom; ++y) {
         std::uint32_t* row =
             buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.stride + area.left;
@@ -102,9 +112,10 @@ wl_buffer* ShmBuffers::draw(const Bitmap& face, const DeviceScaling& scaling,
         // cost more than the rest of the first frame's drawing.
         const Rgb* source = face.pixels().data() +
                             static_cast<std::ptrdiff_t>(scaling.source({0, y}).y) * face.width();
-        for (const int column : columns) {
-            const Rgb p = source[column];
-            *row++ = 0xff000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
+        if (one_to_one) {
+            for (int x = area.left; x < area.right; ++x) *row++ = device_colour(source[x]);
+        } else {
+            for (const int column : columns) *row++ = device_colour(source[column]);
         }
     }
     buffer.stale = {};
