@@ -19,7 +19,10 @@ public:
         at = top_left;
         moves.push_back(top_left);
     }
-    void resize(Size new_size) override { size = new_size; }
+    void resize(Size new_size) override {
+        size = new_size;
+        sizes.push_back(new_size);
+    }
     void set_stay_on_top(bool on) override {
         on_top = on;
         stay_on_top_calls.push_back(on);
@@ -46,6 +49,7 @@ public:
     Point at;
     std::vector<Point> moves;
     Size size;
+    std::vector<Size> sizes;  // every resize asked for
     bool on_top = false;
     std::vector<bool> stay_on_top_calls;
     bool shown = false;

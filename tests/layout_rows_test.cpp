@@ -27,6 +27,7 @@ using Images = std::array<Shown, 4>;  // Image1..Image4
 struct Seen {
     int pixel_scale, expanded, stay_on_top;
     Size window, form;
+    std::size_t resizes;  // asked of the window by the clicks
     Point moved_by;
     Images images;
     std::array<Point, 9> buttons;  // BitBtn1..BitBtn9
@@ -36,6 +37,7 @@ template <class Running>
 Seen after(const Clicks& clicks) {
     Running ruler;
     const Point start = ruler.position();
+    ruler.window->sizes.clear();
     for (RulerButton button : clicks) ruler.click(button);
     const auto& form = *ruler.form;
     Seen seen{};
@@ -43,6 +45,7 @@ Seen after(const Clicks& clicks) {
     seen.expanded = form.Expanded;
     seen.stay_on_top = form.StayOnTop;
     seen.window = ruler.window->size;
+    seen.resizes = ruler.window->sizes.size();
     seen.form = {form.Width(), form.Height()};
     seen.moved_by = {ruler.position().x - start.x, ruler.position().y - start.y};
     for (int i = 0; i < 4; ++i) {
@@ -123,6 +126,9 @@ TEST(LayoutRows, EachStateShowsItsRowWithLeftAndTopKept) {
         EXPECT_EQ(seen.expanded, row.expanded);
         EXPECT_EQ(seen.stay_on_top, 0);
         EXPECT_EQ(seen.window, row.window);
+        // Width and height in one step: a window shown between the two would
+        // flash a size of no row, and Wine under a window manager may keep it.
+        EXPECT_EQ(seen.resizes, row.clicks.size());
         EXPECT_EQ(seen.form, row.window);
         EXPECT_EQ(seen.moved_by, (Point{0, 0}));
         for (int i = 0; i < 4; ++i) {

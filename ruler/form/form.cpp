@@ -22,16 +22,13 @@ void TForm::SetTop(int top) {
     if (window_) window_->move_to(position_);
 }
 
-void TForm::SetWidth(int width) {
-    if (size_.width == width) return;
-    size_.width = width;
-    if (window_) window_->resize(size_);
-    invalidate();
-}
+void TForm::SetWidth(int width) { SetSize({width, Height()}); }
 
-void TForm::SetHeight(int height) {
-    if (size_.height == height) return;
-    size_.height = height;
+void TForm::SetHeight(int height) { SetSize({Width(), height}); }
+
+void TForm::SetSize(Size size) {
+    if (size_ == size) return;
+    size_ = size;
     if (window_) window_->resize(size_);
     invalidate();
 }

@@ -33,6 +33,8 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // Both at once: the window never shows a size between the two.
+    void SetSize(Size size);
     TPosition Position = TPosition::poScreenCenter;
     void SetFormStyle(TFormStyle style);
 

@@ -75,8 +75,7 @@ void TRulerForm::enter_layout_state(LayoutState state) {
 
 void TRulerForm::apply_layout_row() {
     const LayoutRow& row = layout_row(layout_, PixelScale, Expanded);
-    SetWidth(row.window.width);
-    SetHeight(row.window.height);
+    SetSize(row.window);
     for (std::size_t i = 0; i < row.images.size(); ++i) {
         TImage& picture = *images_by_number_[i];
         picture.SetVisible(row.images[i].shown);
