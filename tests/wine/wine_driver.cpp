@@ -80,7 +80,10 @@ WineRuler::WineRuler(const WineSetup& setup, const Launch& launch)
         throw std::runtime_error(
             program_ + " showed no ruler window under Wine; it said: " + process_.error_output());
     }
-    const auto reported = probe({"colors"});
+    // A probe may fail now and then while Wine is busy, as the looks at facts() do.
+    std::optional<std::string> reported;
+    window_driver::wait_until([&] { return (reported = probe({"colors"})).has_value(); },
+                              start_timeout);
     if (!reported) throw std::runtime_error("the probe read no system colours");
     colors_ = parse_colors(*reported);
 }
