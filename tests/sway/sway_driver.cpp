@@ -58,17 +58,6 @@ private:
 
 }  // namespace
 
-SwayRuler::Folder::Folder() {
-    std::string pattern = "/tmp/sway-ruler-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the watch");
-    path_ = pattern;
-}
-
-SwayRuler::Folder::~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 SwayRuler::SwayRuler(const Launch& launch)
     : RulerUnderTest(window_driver::generous_timeout),
       pointer_(session_.socket_path(), session_.options().output),

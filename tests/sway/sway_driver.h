@@ -17,6 +17,7 @@
 #include "tests/sway/driver/virtual_keyboard.h"
 #include "tests/sway/driver/virtual_pointer.h"
 #include "tests/window/driver/child_process.h"
+#include "tests/window/driver/temporary_folder.h"
 #include "tests/window/ruler_under_test.h"
 
 namespace ruler::window_tests {
@@ -50,17 +51,7 @@ private:
     // The layer surfaces the ruler itself committed.
     std::vector<sway_driver::CommittedLayerSurface> own_surfaces() const;
 
-    class Folder {
-    public:
-        Folder();
-        ~Folder();
-        const std::string& path() const { return path_; }
-
-    private:
-        std::string path_;
-    };
-
-    Folder folder_;
+    window_driver::TemporaryFolder folder_{"sway-ruler"};
     sway_driver::SwaySession session_;
     mutable sway_driver::VirtualPointer pointer_;
     sway_driver::VirtualKeyboard keyboard_;

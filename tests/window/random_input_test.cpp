@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/driver/temporary_folder.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/window_test_support.h"
 #include "tests/window/x11_driver.h"
@@ -43,16 +44,12 @@ unsigned long env_number(const char* name, unsigned long otherwise) {
 class LoneCopy {
 public:
     LoneCopy(const X11Driver& driver, const Program& program) {
-        std::string pattern = (fs::temp_directory_path() / "ruler-random-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder_ = pattern;
-        fs::copy_file(driver.executable(program), folder_ / program.name);
+        fs::copy_file(driver.executable(program), folder_.path() / program.name);
     }
-    ~LoneCopy() { fs::remove_all(folder_); }
-    std::string executable(const Program& program) const { return (folder_ / program.name); }
+    std::string executable(const Program& program) const { return folder_.path() / program.name; }
 
 private:
-    fs::path folder_;
+    const window_driver::TemporaryFolder folder_{"ruler-random"};
 };
 
 class RandomRun {

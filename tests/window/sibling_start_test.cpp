@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/window/driver/temporary_folder.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/x11_driver.h"
@@ -20,20 +21,6 @@ namespace ruler::window_tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "ruler-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 bool process_exists(pid_t pid) { return fs::exists("/proc/" + std::to_string(pid)); }
 
@@ -115,7 +102,7 @@ TEST(SiblingStart, TheSiblingRunsInASessionOfItsOwn) {
 }
 
 TEST(SiblingStart, TheSiblingInheritsNoDescriptorBlockedSignalOrIgnoredSignal) {
-    TempFolder folder;
+    const window_driver::TemporaryFolder folder("ruler-test");
     const X11Driver& driver = x11_without_window_manager();
     fs::copy_file(driver.executable(spanbar_program()), folder.path() / "Spanbar");
     fs::copy_file(INHERITANCE_PROBE_EXECUTABLE, folder.path() / "Dropbar");
@@ -136,8 +123,8 @@ TEST(SiblingStart, TheSiblingInheritsNoDescriptorBlockedSignalOrIgnoredSignal) {
 }
 
 TEST(SiblingStart, AMissingSiblingRunsNoSameNamedFileElsewhereAndLeavesTheRulerUsable) {
-    TempFolder program_folder;
-    TempFolder current_folder;
+    const window_driver::TemporaryFolder program_folder("ruler-test");
+    const window_driver::TemporaryFolder current_folder("ruler-test");
     const X11Driver& driver = x11_without_window_manager();
     fs::copy_file(driver.executable(spanbar_program()), program_folder.path() / "Spanbar");
     const fs::path impostor = current_folder.path() / "Dropbar";

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/window/driver/temporary_folder.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/scenarios/scenario_rows.h"
 
@@ -16,20 +17,6 @@ namespace ruler::window_tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-class WorkingFolder {
-public:
-    WorkingFolder() {
-        std::string pattern = (fs::temp_directory_path() / "ruler-decoys-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~WorkingFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 class Sibling : public ::testing::TestWithParam<Row> {};
 
@@ -39,7 +26,7 @@ TEST_P(Sibling, StartsTheOneBesideItNotOneInTheWorkingFolder) {
     const Driver& driver = *GetParam().driver;
     // A decoy of the sibling's name: the starting program itself, which would
     // show its own shape under the sibling's name.
-    WorkingFolder decoys;
+    const window_driver::TemporaryFolder decoys("ruler-decoys");
     const fs::path own = driver.executable(program);
     fs::copy_file(own, decoys.path() / (sibling.name + own.extension().string()));
 
