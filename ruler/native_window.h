@@ -50,8 +50,8 @@ public:
     virtual Rect screen_area() const = 0;
     // Full path of the running program's executable.
     virtual std::string executable_path() const = 0;
-    // Runs until the main window is closed; returns the process exit code.
-    virtual int run(NativeWindow& main_window) = 0;
+    // Runs until the window it created is closed; returns the process exit code.
+    virtual int run() = 0;
 };
 
 // Implemented by exactly one backend per build.

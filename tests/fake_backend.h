@@ -74,7 +74,7 @@ public:
     }
     Rect screen_area() const override { return Rect::at(origin, screen); }
     std::string executable_path() const override { return executable; }
-    int run(NativeWindow&) override {
+    int run() override {
         ran = true;
         return 0;
     }

@@ -1,10 +1,8 @@
 // Which visual a ruler draws on, from what screens of every depth offer.
-#include "ruler/x11/visual_choice.h"
-
 #include <gtest/gtest.h>
 
 // After gtest: X's macros would break its names.
-#include <X11/X.h>
+#include "ruler/x11/visual_choice.h"
 
 namespace ruler::x11 {
 namespace {

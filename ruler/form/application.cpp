@@ -39,7 +39,7 @@ int TApplication::Run() {
         form.Position = TPosition::poDesigned;
     }
     main_window_->show();
-    return backend_->run(*main_window_);
+    return backend_->run();
 }
 
 }  // namespace ruler

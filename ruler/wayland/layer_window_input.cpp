@@ -10,7 +10,7 @@ namespace ruler::wayland {
 namespace {
 
 // Half away from zero, as lround, without the maths library: it was the only
-// thing the programs took from it, and loading it cost a start 300 KB.
+// thing the programs took from it, and loading it is a start's cost.
 int nearest_whole(double pixels) {
     return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
 }
@@ -42,7 +42,7 @@ void LayerWindow::left_button(bool pressed) {
             face_press_.reset();
             const OutputAreas areas = output_areas(nullptr);
             const auto under = output_at(areas, grip);
-            if (output_) follow_to(under ? under : output_holding_most(areas, area()));
+            if (surface_) follow_to(under ? under : output_holding_most(areas, area()));
         } else {
             client_.mouse_up(pointer_);
         }

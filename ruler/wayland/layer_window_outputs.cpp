@@ -8,16 +8,6 @@
 
 namespace ruler::wayland {
 
-// Each surface hears its own preferred scale.
-void LayerWindow::make_surface() {
-    surface_ = wl_compositor_create_surface(globals_.compositor);
-    if (globals_.fractional_scales && globals_.viewporter) {
-        fractional_ = std::make_unique<FractionalScale>(globals_.fractional_scales,
-                                                        globals_.viewporter, surface_);
-    }
-    if (input_) input_->listen(surface_, this);
-}
-
 bool LayerWindow::refuses(const OutputInfo* output) const {
     return std::find(refused_.begin(), refused_.end(), output) != refused_.end();
 }
@@ -38,27 +28,16 @@ OutputAreas LayerWindow::output_areas(const OutputInfo* excluded) const {
 void LayerWindow::follow_to(std::optional<std::size_t> chosen) {
     if (!chosen) return;
     const OutputInfo& to = *globals_.outputs[*chosen];
-    if (&to != output_) move_surface_to(to);
+    if (!surface_ || &to != &surface_->output()) move_surface_to(to);
 }
 
 void LayerWindow::move_surface_to(const OutputInfo& output) {
-    if (layer_surface_) {
-        if (frame_) wl_callback_destroy(frame_);
-        frame_ = nullptr;
-        if (retiring_) {
-            // The one waiting to replace it never showed: the older stays.
-            zwlr_layer_surface_v1_destroy(layer_surface_);
-            fractional_.reset();
-            wl_surface_destroy(surface_);
-        } else {
-            retiring_ = Retiring{surface_, layer_surface_, output_, std::move(fractional_)};
-        }
-        make_surface();
-    }
-    output_ = &output;
-    configured_ = false;
-    shown_scale_ = 0;
-    create_layer_surface();
+    // One waiting to replace the shown one that never showed goes: the older stays.
+    if (!retiring_) retiring_ = std::move(surface_);
+    LayerSurface::Events& events = *this;
+    surface_ = std::make_unique<LayerSurface>(globals_, output, events, name_, on_top_, area());
+    margins_changed_ = size_changed_ = layer_changed_ = false;
+    if (input_) input_->listen(surface_->surface(), this);
 }
 
 void LayerWindow::find_home(const OutputInfo* excluded) {
@@ -75,36 +54,22 @@ void LayerWindow::find_home(const OutputInfo* excluded) {
 // The compositor may take a surface away before or after it tells that the
 // output is gone; either way nothing of it is kept.
 void LayerWindow::lose_surface() {
-    if (frame_) wl_callback_destroy(frame_);
-    frame_ = nullptr;
-    zwlr_layer_surface_v1_destroy(layer_surface_);
-    layer_surface_ = nullptr;
-    fractional_.reset();
-    wl_surface_destroy(surface_);
-    make_surface();
-    output_ = nullptr;
+    if (input_) input_->listen(nullptr, nullptr);
+    surface_.reset();
     // A drag or press on it ended with it.
     face_press_.reset();
     button_held_ = false;
 }
 
-void LayerWindow::drop_retiring() {
-    if (!retiring_) return;
-    zwlr_layer_surface_v1_destroy(retiring_->layer_surface);
-    retiring_->fractional.reset();
-    wl_surface_destroy(retiring_->surface);
-    retiring_.reset();
-}
-
-void LayerWindow::on_closed(zwlr_layer_surface_v1* which) {
-    if (retiring_ && which == retiring_->layer_surface) {
-        drop_retiring();
+void LayerWindow::surface_closed(LayerSurface& surface) {
+    if (&surface == retiring_.get()) {
+        retiring_.reset();
         return;
     }
-    if (which != layer_surface_) return;
+    if (&surface != surface_.get()) return;
     // Not on that output again until it describes itself anew, nor on any
     // other that closed one before and has not.
-    if (!refuses(output_)) refused_.push_back(output_);
+    if (!refuses(&surface.output())) refused_.push_back(&surface.output());
     lose_surface();
     find_home(nullptr);
 }
@@ -112,18 +77,18 @@ void LayerWindow::on_closed(zwlr_layer_surface_v1* which) {
 void LayerWindow::output_changed(const OutputInfo& output) {
     stop_refusing(&output);
     if (!shown_) return;
-    if (!output_) {
+    if (!surface_) {
         find_home(nullptr);
-    } else if (&output == output_) {
+    } else if (&output == &surface_->output()) {
         // It may have moved on the desktop: the ruler keeps its place there.
         margins_changed_ = true;
     }
 }
 
 void LayerWindow::output_removed(const OutputInfo& output) {
-    if (retiring_ && retiring_->output == &output) drop_retiring();
+    if (retiring_ && &retiring_->output() == &output) retiring_.reset();
     stop_refusing(&output);
-    if (&output != output_) return;
+    if (!surface_ || &output != &surface_->output()) return;
     lose_surface();
     find_home(&output);
 }

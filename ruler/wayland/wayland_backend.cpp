@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "ruler/posix/own_executable.h"
 #include "ruler/wayland/output_choice.h"
@@ -33,7 +34,6 @@ std::unique_ptr<NativeWindow> WaylandBackend::create_window(WindowClient& client
     auto window = std::make_unique<LayerWindow>(display_, *globals_, input_.get(), client,
                                                 taskbar_name, executable_);
     window_ = window.get();
-    client_ = &client;
     return window;
 }
 
@@ -59,39 +59,39 @@ void WaylandBackend::connection_lost() const {
     throw std::runtime_error(std::string("lost the Wayland compositor: ") + std::strerror(error));
 }
 
-// All that has arrived is handled before anything is committed, and what the
-// handling and the commit ask of the compositor leaves in one write.
-int WaylandBackend::run(NativeWindow& main_window) {
-    if (&main_window != window_) throw std::logic_error("the main window is not this display's");
-    LayerWindow& window = *window_;
-    pollfd sources[2] = {{wl_display_get_fd(display_), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
-    for (;;) {
-        if (wl_display_dispatch_pending(display_) < 0) connection_lost();
-        if (window.closed()) break;
-        window.update();
-        if (wl_display_prepare_read(display_) != 0) continue;
-        // A full socket is waited out; anything else ends the connection.
-        while (wl_display_flush(display_) < 0) {
-            if (errno != EAGAIN) {
-                wl_display_cancel_read(display_);
-                connection_lost();
-            }
-            pollfd writable{sources[0].fd, POLLOUT, 0};
-            poll(&writable, 1, -1);
+int WaylandBackend::run() {
+    if (!window_) throw std::logic_error("no window to run");
+    return posix::run_event_loop(*this, *window_, signals_);
+}
+
+void WaylandBackend::dispatch() {
+    if (wl_display_dispatch_pending(display_) < 0) connection_lost();
+}
+
+// Events queued already are dispatched before any wait. A full socket is
+// waited out; anything else ends the connection.
+bool WaylandBackend::flush_before_wait() {
+    if (wl_display_prepare_read(display_) != 0) return false;
+    reading_ = true;
+    while (wl_display_flush(display_) < 0) {
+        if (errno != EAGAIN) {
+            after_wait(false);
+            connection_lost();
         }
-        if (poll(sources, 2, -1) < 0 && errno != EINTR) {
-            wl_display_cancel_read(display_);
-            throw std::runtime_error(std::string("waiting for events failed: ") +
-                                     std::strerror(errno));
-        }
-        if (sources[0].revents) {
-            if (wl_display_read_events(display_) < 0) connection_lost();
-        } else {
-            wl_display_cancel_read(display_);
-        }
-        if ((sources[1].revents & POLLIN) && signals_.take()) client_->close_requested();
+        pollfd writable{descriptor(), POLLOUT, 0};
+        poll(&writable, 1, -1);
     }
-    return 0;
+    return true;
+}
+
+void WaylandBackend::after_wait(bool readable) {
+    if (!reading_) return;
+    reading_ = false;
+    if (!readable) {
+        wl_display_cancel_read(display_);
+    } else if (wl_display_read_events(display_) < 0) {
+        connection_lost();
+    }
 }
 
 std::unique_ptr<Backend> layer_shell_backend(std::string& why_not) {

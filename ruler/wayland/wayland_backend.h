@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ruler/native_window.h"
+#include "ruler/posix/event_loop.h"
 #include "ruler/posix/signal_events.h"
 #include "ruler/wayland/compositor_globals.h"
 #include "ruler/wayland/default_cursor.h"
@@ -16,7 +17,7 @@
 
 namespace ruler::wayland {
 
-class WaylandBackend : public Backend {
+class WaylandBackend : public Backend, private posix::DisplayEvents {
 public:
     // Takes a connection to a compositor that offers what a ruler needs.
     WaylandBackend(wl_display* display, std::unique_ptr<CompositorGlobals> globals);
@@ -26,9 +27,13 @@ public:
     // The logical area of the output a ruler centres on, on the desktop.
     Rect screen_area() const override;
     std::string executable_path() const override { return executable_; }
-    int run(NativeWindow& main_window) override;
+    int run() override;
 
 private:
+    int descriptor() const override { return wl_display_get_fd(display_); }
+    void dispatch() override;
+    bool flush_before_wait() override;
+    void after_wait(bool readable) override;
     [[noreturn]] void connection_lost() const;
 
     std::string executable_;
@@ -40,7 +45,8 @@ private:
     DefaultCursor cursor_;
     std::unique_ptr<SeatInput> input_;
     LayerWindow* window_ = nullptr;
-    WindowClient* client_ = nullptr;
+    // The queue is prepared for reading, as a wait needs.
+    bool reading_ = false;
 };
 
 // A backend on the compositor WAYLAND_DISPLAY names, when that one offers the

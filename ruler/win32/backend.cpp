@@ -48,7 +48,7 @@ public:
         }
     }
 
-    int run(NativeWindow&) override {
+    int run() override {
         win32::throw_kept_error();
         MSG message{};
         for (;;) {

@@ -5,72 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
-#include <span>
 #include <stdexcept>
-#include <vector>
-
-#include "ruler/x11/visual_choice.h"
 
 namespace ruler::x11 {
-namespace {
-
-// A DirectColor visual shows what its colour map says: an even ramp per
-// channel makes a pixel value mean what it does under TrueColor.
-Colormap ramp_colormap(Display* display, Visual* visual) {
-    const Colormap colormap =
-        XCreateColormap(display, DefaultRootWindow(display), visual, AllocAll);
-    std::vector<XColor> cells(static_cast<std::size_t>(visual->map_entries));
-    const auto ramp = [&](unsigned long mask, unsigned short XColor::*intensity, char flag) {
-        const unsigned long top = mask >> std::countr_zero(mask);
-        for (unsigned long level = 0; level <= top && level < cells.size(); ++level) {
-            XColor& cell = cells[level];
-            cell.pixel |= level << std::countr_zero(mask);
-            cell.*intensity = static_cast<unsigned short>(level * 65535 / top);
-            cell.flags = static_cast<char>(cell.flags | flag);
-        }
-    };
-    ramp(visual->red_mask, &XColor::red, DoRed);
-    ramp(visual->green_mask, &XColor::green, DoGreen);
-    ramp(visual->blue_mask, &XColor::blue, DoBlue);
-    XStoreColors(display, colormap, cells.data(), static_cast<int>(cells.size()));
-    return colormap;
-}
-
-}  // namespace
-
-ChannelMasks channel_masks(const Visual* visual) {
-    return {static_cast<std::uint32_t>(visual->red_mask),
-            static_cast<std::uint32_t>(visual->green_mask),
-            static_cast<std::uint32_t>(visual->blue_mask)};
-}
-
-// Read from the screen's own list: XGetVisualInfo matches every visual
-// against every other and costs a ruler's start a sixth of its instructions.
-TrueColorVisual find_true_color_visual(Display* display) {
-    const int screen = DefaultScreen(display);
-    const Screen* described = ScreenOfDisplay(display, screen);
-    std::vector<TrueColorVisual> visuals;
-    std::vector<VisualOffer> offers;
-    for (const Depth& depth : std::span(described->depths, described->ndepths)) {
-        for (Visual& visual : std::span(depth.visuals, depth.nvisuals)) {
-            visuals.push_back({&visual, depth.depth, None});
-            offers.push_back({visual.c_class, depth.depth, channel_masks(&visual),
-                              &visual == DefaultVisual(display, screen)});
-        }
-    }
-    const auto chosen = choose_visual(offers);
-    if (!chosen) throw std::runtime_error("the X screen offers no TrueColor or DirectColor visual");
-    TrueColorVisual found = visuals[*chosen];
-    found.colormap = DefaultColormap(display, screen);
-    if (found.visual->c_class == DirectColor) {
-        found.colormap = ramp_colormap(display, found.visual);
-    } else if (found.visual != DefaultVisual(display, screen)) {
-        found.colormap =
-            XCreateColormap(display, RootWindow(display, screen), found.visual, AllocNone);
-    }
-    return found;
-}
-
 FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window window)
     : display_(display),
       visual_(visual.visual),

@@ -9,20 +9,9 @@
 
 #include "ruler/channel_masks.h"
 #include "ruler/pixels.h"
+#include "ruler/x11/visual_choice.h"
 
 namespace ruler::x11 {
-
-// A TrueColor or DirectColor visual of any depth with its colour map: the
-// kinds whose pixel values are colours.
-struct TrueColorVisual {
-    Visual* visual = nullptr;
-    int depth = 0;
-    Colormap colormap = None;
-};
-// Throws when the screen has none.
-TrueColorVisual find_true_color_visual(Display* display);
-
-ChannelMasks channel_masks(const Visual* visual);
 
 class FacePainter {
 public:

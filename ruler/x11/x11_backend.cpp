@@ -1,11 +1,7 @@
 #include "ruler/x11/x11_backend.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 #include "ruler/executable_path.h"
@@ -45,47 +41,36 @@ std::unique_ptr<NativeWindow> X11Backend::create_window(WindowClient& client,
     auto window =
         std::make_unique<X11Window>(display_, *atoms_, visual_, client, identity, executable_);
     window_ = window.get();
-    client_ = &client;
     return window;
 }
 
 Rect X11Backend::screen_area() const { return primary_monitor(display_); }
 
-int X11Backend::run(NativeWindow& main_window) {
-    if (&main_window != window_) throw std::logic_error("the main window is not this display's");
-    X11Window& window = *window_;
-    pollfd sources[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
-    unsigned long sent_before = 0;
-    while (!window.closed()) {
-        // All that has arrived is handled before anything is looked at or
-        // painted, and what the handling and the paint ask of the server
-        // leaves in one write. What arrives meanwhile waits for the next
-        // round, so that a busy connection never keeps the loop from a signal.
-        for (int queued = XEventsQueued(display_, QueuedAfterReading);
-             queued > 0 && !window.closed(); --queued) {
-            XEvent event;
-            XNextEvent(display_, &event);
-            forget_expected_errors_before(event.xany.serial);
-            window.handle(event);
-        }
-        if (window.closed()) break;
-        window.keep_above_ordinary_windows();
-        window.paint_if_needed();
-        // Xlib's flush also reads what has arrived, replies' stragglers
-        // included; with nothing asked since the last one there are none.
-        if (NextRequest(display_) != sent_before) {
-            XFlush(display_);
-            sent_before = NextRequest(display_);
-        }
-        // However busy the connection, a signal is heard at each wake.
-        const int wait = XEventsQueued(display_, QueuedAlready) > 0 ? 0 : -1;
-        if (poll(sources, 2, wait) < 0 && errno != EINTR) {
-            throw std::runtime_error(std::string("waiting for events failed: ") +
-                                     std::strerror(errno));
-        }
-        if ((sources[1].revents & POLLIN) && signals_.take()) client_->close_requested();
+int X11Backend::run() {
+    if (!window_) throw std::logic_error("no window to run");
+    return posix::run_event_loop(*this, *window_, signals_);
+}
+
+// What arrives meanwhile waits for the next round, so that a busy connection
+// never keeps the loop from a signal.
+void X11Backend::dispatch() {
+    for (int queued = XEventsQueued(display_, QueuedAfterReading);
+         queued > 0 && !window_->closed(); --queued) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        forget_expected_errors_before(event.xany.serial);
+        window_->handle(event);
     }
-    return 0;
+}
+
+// Xlib's flush also reads what has arrived, replies' stragglers included;
+// with nothing asked since the last one there are none.
+bool X11Backend::flush_before_wait() {
+    if (NextRequest(display_) != sent_before_) {
+        XFlush(display_);
+        sent_before_ = NextRequest(display_);
+    }
+    return XEventsQueued(display_, QueuedAlready) == 0;
 }
 
 }  // namespace ruler::x11

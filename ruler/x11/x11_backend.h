@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ruler/native_window.h"
+#include "ruler/posix/event_loop.h"
 #include "ruler/posix/signal_events.h"
 #include "ruler/x11/atoms.h"
 #include "ruler/x11/face_painter.h"
@@ -14,7 +15,7 @@
 
 namespace ruler::x11 {
 
-class X11Backend : public Backend {
+class X11Backend : public Backend, private posix::DisplayEvents {
 public:
     // Opens the display named by DISPLAY; throws, naming it, when it cannot.
     X11Backend(int argc, char** argv);
@@ -24,9 +25,14 @@ public:
                                                 const std::string& taskbar_name) override;
     Rect screen_area() const override;
     std::string executable_path() const override { return executable_; }
-    int run(NativeWindow& main_window) override;
+    int run() override;
 
 private:
+    int descriptor() const override { return ConnectionNumber(display_); }
+    void dispatch() override;
+    bool flush_before_wait() override;
+    void after_wait(bool) override {}
+
     int argc_;
     char** argv_;
     std::string executable_;
@@ -35,7 +41,8 @@ private:
     std::unique_ptr<Atoms> atoms_;
     TrueColorVisual visual_;
     X11Window* window_ = nullptr;
-    WindowClient* client_ = nullptr;
+    // The request after the last one flushed.
+    unsigned long sent_before_ = 0;
 };
 
 }  // namespace ruler::x11

@@ -4,9 +4,6 @@
 
 #include <utility>
 
-#include "ruler/changed_area.h"
-#include "ruler/executable_path.h"
-#include "ruler/posix/sibling_launcher.h"
 #include "ruler/x11/self_management.h"
 #include "ruler/x11/window_manager.h"
 #include "ruler/x11/x_errors.h"
@@ -37,10 +34,9 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
 X11Window::X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual,
                      WindowClient& client, const ProgramIdentity& identity,
                      std::string own_executable)
-    : display_(display),
+    : PosixWindow(client, std::move(own_executable)),
+      display_(display),
       atoms_(atoms),
-      client_(client),
-      own_executable_(std::move(own_executable)),
       window_(create_top_level(display, visual, client.client_size())),
       parent_(DefaultRootWindow(display)),
       painter_(display, visual, window_),
@@ -107,29 +103,16 @@ void X11Window::show() {
     shown_ = true;
 }
 
-void X11Window::open_sibling(const std::string& file_name) {
-    posix::start_program(beside_executable(own_executable_, without_exe_suffix(file_name)));
+void X11Window::update() {
+    keep_above_ordinary_windows();
+    paint_if_needed();
 }
 
-// Only what the client invalidated is painted and compared, and of that
-// only what changed is sent: often nothing (a nudge only moves the window).
 void X11Window::paint_if_needed() {
-    if (invalid_.empty() || !mapped_ || closed_) return;
-    const Size size = client_.client_size();
-    if (next_face_.size() != size) next_face_ = Bitmap(size.width, size.height);
-    const Rect area = shown_face_.size() == size ? invalid_ : next_face_.bounds();
-    client_.paint(next_face_, system_colors(), area);
-    const std::vector<Rect> changed = changed_areas(shown_face_, next_face_, area);
-    invalid_ = {};
-    for (const Rect part : changed) {
+    if (!repaint_.due() || !mapped_ || closed()) return;
+    for (const Rect part : repaint_.repaint(client_, system_colors())) {
         pending_puts_.sent(part, NextRequest(display_));
-        painter_.put(next_face_, part);
-    }
-    // After a resize, or when all was sent, the next face is all shown.
-    if (shown_face_.size() != size || (changed.size() == 1 && changed[0] == next_face_.bounds())) {
-        std::swap(shown_face_, next_face_);
-    } else {
-        for (const Rect part : changed) shown_face_.blit(next_face_, {}, part);
+        painter_.put(repaint_.shown(), part);
     }
 }
 

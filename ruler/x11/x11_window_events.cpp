@@ -19,8 +19,7 @@ void X11Window::handle(const XEvent& event) {
             if (!pending_puts_.redraws(Rect::at({event.xexpose.x, event.xexpose.y},
                                                 {event.xexpose.width, event.xexpose.height}),
                                        event.xexpose.serial)) {
-                shown_face_ = {};
-                invalidate_all();
+                repaint_.forget_shown(size_);
             }
             break;
         case ConfigureNotify:
@@ -32,7 +31,7 @@ void X11Window::handle(const XEvent& event) {
         case MapNotify:
             if (!mapped_) {
                 mapped_ = true;
-                invalidate_all();
+                invalidate(Rect::at({}, size_));
                 // The face leaves before the focus request's questions to the server.
                 paint_if_needed();
                 request_focus(server_time_);
@@ -107,14 +106,14 @@ void X11Window::keep_own_size(const XConfigureEvent& event) {
 void X11Window::on_focus_in(const XFocusChangeEvent& event) {
     if (event.detail == NotifyPointer) return;
     // A window manager holds the keyboard while it moves the window.
-    if (event.mode == NotifyUngrab) on_manager_move_over();
+    if (event.mode == NotifyUngrab) face_drag_.manager_let_go();
     focused_ = true;
     client_.activated();
 }
 
 void X11Window::on_focus_out(const XFocusChangeEvent& event) {
     // A window manager holds the keyboard while it moves the window.
-    if (event.mode == NotifyGrab) on_manager_grab();
+    if (event.mode == NotifyGrab) face_drag_.manager_grabbed();
     if (event.mode == NotifyGrab || event.detail == NotifyPointer ||
         event.detail == NotifyInferior) {
         return;
@@ -130,14 +129,14 @@ void X11Window::on_button_press(const XButtonEvent& event) {
     XChangeProperty(display_, window_, atoms_.NET_WM_USER_TIME, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&user_time), 1);
     // A drag handed to the window manager ends without a release reaching us.
-    face_press_.reset();
+    face_drag_.forget();
     // As on Windows, a click on an inactive window activates it first.
     if (!focused_) request_focus(event.time);
     const Point client{event.x, event.y};
     if (client_.hit_test(client) == HitArea::face) {
         // What the server reports from here on is where the user puts the window.
         tracker_.forget_requests();
-        face_press_ = FacePress{{event.x_root, event.y_root}, tracker_.position()};
+        face_drag_.press({event.x_root, event.y_root}, tracker_.position());
         return;
     }
     // The press's implicit grab brings the release even from outside the window.
@@ -146,25 +145,19 @@ void X11Window::on_button_press(const XButtonEvent& event) {
 
 void X11Window::on_button_release(const XButtonEvent& event) {
     if (event.button != Button1) return;
-    if (face_press_) {
-        end_face_drag({event.x_root, event.y_root});
+    if (face_drag_.active()) {
+        face_drag_.release({event.x_root, event.y_root});
         return;
     }
     client_.mouse_up({event.x, event.y});
 }
 
 void X11Window::on_motion(const XMotionEvent& event) {
-    if (!face_press_) {
+    if (face_drag_.active()) {
+        face_drag_.motion({event.x_root, event.y_root});
+    } else {
         client_.mouse_move({event.x, event.y});
-        return;
     }
-    if (face_press_->mover == FacePress::Mover::nobody_yet) {
-        start_face_drag({event.x_root, event.y_root});
-    }
-    // The drag may have ended within its start.
-    if (!face_press_ || face_press_->mover != FacePress::Mover::program) return;
-    const Point to = dragged_position({event.x_root, event.y_root});
-    if (to != tracker_.position()) move_to(to);
 }
 
 // Without a window manager to keep it in the band above the others, the

@@ -1,0 +1,38 @@
+// What a window shows of its client's face and what it must repaint: only
+// what the client invalidated is painted and compared, and of that only what
+// changed goes to the screen, often nothing (a nudge only moves the window).
+#pragma once
+
+#include <vector>
+
+#include "ruler/pixels.h"
+#include "ruler/system_colors.h"
+#include "ruler/window_client.h"
+
+namespace ruler::posix {
+
+class FaceRepaint {
+public:
+    void invalidate(Rect area) { invalid_ = invalid_.unite(area); }
+    bool due() const { return !invalid_.empty(); }
+    // The screen lost what it showed: all of it is painted and sent again.
+    void forget_shown(Size size);
+
+    // Paints what was invalidated and returns the parts of the face that
+    // changed since the last repaint, which `shown()` now holds; nothing
+    // when nothing was invalidated. `whole`: all of the face is painted and
+    // returned as changed, as a buffer drawn anew needs.
+    std::vector<Rect> repaint(const WindowClient& client, const SystemColors& colors,
+                              bool whole = false);
+    const Bitmap& shown() const { return shown_; }
+
+private:
+    // What the screen shows, as far as the window kept it.
+    Bitmap shown_;
+    // The canvas the next face is painted on, kept to spare an allocation per
+    // paint; only what was last painted of it is current.
+    Bitmap next_;
+    Rect invalid_;
+};
+
+}  // namespace ruler::posix

@@ -1,0 +1,78 @@
+// A drag of the whole window from its face: handed to the window manager when
+// one offers it, done by the ruler otherwise, and always ending where the
+// pointer is released. Pointer positions are in root coordinates.
+#pragma once
+
+#include <optional>
+
+#include "ruler/pixels.h"
+
+namespace ruler::x11 {
+
+struct PointerState {
+    bool held = false;  // the left button
+    Point at;
+};
+
+// What a face drag asks of the window and the server.
+class DragHost {
+public:
+    // The window manager moves windows for a program (_NET_WM_MOVERESIZE).
+    virtual bool manager_moves() const = 0;
+    virtual PointerState pointer() const = 0;
+    // A release of the left button, or the manager letting the keyboard go,
+    // waits in the queue.
+    virtual bool release_queued() const = 0;
+    virtual bool ungrab_queued() const = 0;
+    // Where the server has the window now, and where the ruler last put it
+    // or heard it was put.
+    virtual Point window_on_server() const = 0;
+    virtual Point window_position() const = 0;
+    virtual void move_window(Point to) = 0;
+    // Lets the pointer go and asks the manager to move the window with it
+    // from `pointer` on; or to stop.
+    virtual void hand_over(Point pointer) = 0;
+    virtual void cancel_hand_over(Point pointer) = 0;
+
+protected:
+    ~DragHost() = default;
+};
+
+class FaceDrag {
+public:
+    explicit FaceDrag(DragHost& host) : host_(host) {}
+
+    void press(Point pointer, Point window);
+    bool active() const { return press_.has_value(); }
+    // A new press: a drag handed to the manager ends without a release
+    // reaching the ruler.
+    void forget() { press_.reset(); }
+    void motion(Point pointer);
+    void release(Point pointer);
+    // The manager holds the keyboard while it moves the window.
+    void manager_grabbed();
+    void manager_let_go();
+
+private:
+    enum class Mover { nobody_yet, program, window_manager };
+    struct Press {
+        Point pointer_start;
+        Point window_start;
+        Mover mover = Mover::nobody_yet;
+        // Where the pointer and the window were when the manager took over,
+        // and where the pointer was once it held the pointer.
+        Point pointer_handed_over{};
+        Point window_handed_over{};
+        std::optional<Point> pointer_at_manager_grab{};
+    };
+
+    // `pointer`: where the first motion took it.
+    void start(Point pointer);
+    void move_with(Point pointer);
+    Point dragged_position(Point pointer) const;
+
+    DragHost& host_;
+    std::optional<Press> press_;
+};
+
+}  // namespace ruler::x11
