@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ruler/form/application.h"
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/scaled_ruler.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::wayland_tests {

@@ -1,4 +1,4 @@
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/scaled_ruler.h"
 
 #include "dropbar/form1.h"
 #include "ruler/system_colors.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ruler/form/ruler_form.h"
-#include "tests/wayland/test_compositor.h"
+#include "tests/compositor/test_compositor.h"
 #include "tests/window/driver/child_process.h"
 
 namespace ruler::wayland_tests {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ruler/form/application.h"
-#include "tests/wayland/layer_shell_server_protocol.h"
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/layer_shell_server_protocol.h"
+#include "tests/compositor/scaled_ruler.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::wayland_tests {

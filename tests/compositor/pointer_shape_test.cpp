@@ -3,7 +3,7 @@
 // that buffer scale, its hotspot in logical pixels.
 #include <gtest/gtest.h>
 
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/scaled_ruler.h"
 
 namespace ruler::wayland_tests {
 namespace {
