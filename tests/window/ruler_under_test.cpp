@@ -30,6 +30,8 @@ const Program& sibling_of(const Program& program) {
     return &program == &spanbar_program() ? dropbar_program() : spanbar_program();
 }
 
+std::string alone_mark(const Driver& driver) { return driver.runs_alone() ? RUN_ALONE_MARKER : ""; }
+
 void RulerUnderTest::click(Point at) {
     move_to(at);
     press();

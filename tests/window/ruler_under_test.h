@@ -162,7 +162,13 @@ public:
     // Why the environment cannot do what it cannot; empty when it can do everything.
     virtual std::map<Ability, std::string> cannot() const { return {}; }
     bool can(Ability ability) const { return !cannot().count(ability); }
+    // Whether a test on it must have the machine to itself.
+    virtual bool runs_alone() const { return false; }
 };
+
+// What the name of a test on `driver` ends with: ctest runs a test whose name
+// carries RUN_ALONE_MARKER alone, so the mark follows the driver, not its name.
+std::string alone_mark(const Driver& driver);
 
 // A length or scale switch and the window size it must leave.
 struct LayoutStep {
