@@ -58,7 +58,7 @@ TEST(BackendChoice, ACompositorWithoutTheLayerShellLeavesTheRulerToX11) {
     window_driver::XServer server;
     window_driver::XConnection x(server.display());
     window_driver::ChildProcess ruler(
-        {{SPANBAR_EXECUTABLE},
+        {{spanbar_program().executable},
          {{"WAYLAND_DISPLAY", weston.socket_path()}, {"DISPLAY", server.display()}},
          {},
          {}});
@@ -70,7 +70,7 @@ TEST(BackendChoice, ACompositorWithTheLayerShellTakesTheRulerBeforeX11) {
     window_driver::XServer server;
     RulerOnSway ruler{spanbar_program()};
     // The ruler started without DISPLAY; this one has both.
-    window_driver::ChildProcess both({{SPANBAR_EXECUTABLE},
+    window_driver::ChildProcess both({{spanbar_program().executable},
                                       [&] {
                                           auto environment = ruler.session.client_environment();
                                           environment.emplace_back("DISPLAY", server.display());
@@ -87,7 +87,7 @@ TEST(BackendChoice, ACompositorWithTheLayerShellTakesTheRulerBeforeX11) {
 
 TEST(BackendChoice, NeitherSaysWhyForBothInOneLineAndExitCodeOne) {
     window_driver::ChildProcess ruler(
-        {{SPANBAR_EXECUTABLE},
+        {{spanbar_program().executable},
          {{"WAYLAND_DISPLAY", "/nonexistent/wayland-0"}, {"DISPLAY", std::nullopt}},
          {},
          {}});

@@ -35,9 +35,9 @@ Rect shown_area(RulerOnSway& ruler) {
 
 bool about(int device, int logical) { return std::abs(device - logical * scale) <= 1.0; }
 
-class OnFractionalSway : public ::testing::TestWithParam<Program> {
+class OnFractionalSway : public ::testing::TestWithParam<const Program*> {
 protected:
-    RulerOnSway ruler{GetParam(), {.output = output, .scale = 2, .fractional_scale = 180}};
+    RulerOnSway ruler{*GetParam(), {.output = output, .scale = 2, .fractional_scale = 180}};
 };
 
 TEST_P(OnFractionalSway, ShowsAFaceOfItsLogicalSizeCentredAndANudgeMovesOneLogicalPixel) {
@@ -65,7 +65,7 @@ TEST_P(OnFractionalSway, ShowsAFaceOfItsLogicalSizeCentredAndANudgeMovesOneLogic
 }
 
 INSTANTIATE_TEST_SUITE_P(Sway, OnFractionalSway,
-                         ::testing::Values(spanbar_program(), dropbar_program()), program_name);
+                         ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
 }  // namespace ruler::sway_tests

@@ -13,10 +13,10 @@
 namespace ruler::sway_tests {
 namespace {
 
-class KeyboardOnSway : public ::testing::TestWithParam<Program> {};
+class KeyboardOnSway : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(KeyboardOnSway, KeysTypedReachTheWindowClickedLastNotTheRuler) {
-    RulerOnSway ruler(GetParam());
+    RulerOnSway ruler(*GetParam());
     ASSERT_TRUE(ruler.shows_face());
     // Above the full-screen window, where it can be clicked.
     ruler.click_button(RulerButton::stay_on_top);
@@ -43,7 +43,7 @@ TEST_P(KeyboardOnSway, KeysTypedReachTheWindowClickedLastNotTheRuler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sway, KeyboardOnSway,
-                         ::testing::Values(spanbar_program(), dropbar_program()), program_name);
+                         ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
 }  // namespace ruler::sway_tests

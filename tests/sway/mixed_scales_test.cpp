@@ -12,10 +12,10 @@ namespace {
 constexpr Size output_size{1280, 1024};
 const sway_driver::FurtherOutput doubled{{output_size.width, 0}, output_size, 2};
 
-class MixedScales : public ::testing::TestWithParam<Program> {};
+class MixedScales : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(MixedScales, EachRulerPixelIsABlockOfTheScaleOfTheOutputItShowsOn) {
-    RulerOnSway ruler(GetParam(), {output_size, 1, {doubled}});
+    RulerOnSway ruler(*GetParam(), {output_size, 1, {doubled}});
     ASSERT_TRUE(ruler.shows_face()) << "at the start on scale 1";
     const Point grip = face_point(*ruler.mirror);
     // Wholly on the output the drag ends on, well inside it.
@@ -35,8 +35,8 @@ TEST_P(MixedScales, EachRulerPixelIsABlockOfTheScaleOfTheOutputItShowsOn) {
     EXPECT_TRUE(ruler.shows_face()) << "dragged back onto scale 1";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sway, MixedScales, ::testing::Values(spanbar_program(), dropbar_program()),
-                         program_name);
+INSTANTIATE_TEST_SUITE_P(Sway, MixedScales,
+                         ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
 }  // namespace ruler::sway_tests

@@ -1,9 +1,7 @@
 #include "tests/sway/ruler_on_sway.h"
 
-#include "dropbar/form1.h"
 #include "ruler/form/application.h"
 #include "ruler/system_colors.h"
-#include "spanbar/form1.h"
 #include "tests/sway/driver/output_capture.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
@@ -11,11 +9,6 @@
 
 namespace ruler::sway_tests {
 namespace {
-
-template <class Form>
-std::unique_ptr<TRulerForm> created_form() {
-    return std::make_unique<window_tests::Mirror<Form>>();
-}
 
 window_driver::LaunchOptions launch(const Program& program, const sway_driver::SwaySession& session,
                                     const RulerOnSway::Environment& extra) {
@@ -27,9 +20,6 @@ window_driver::LaunchOptions launch(const Program& program, const sway_driver::S
 }
 
 }  // namespace
-
-Program spanbar_program() { return {"Spanbar", SPANBAR_EXECUTABLE, created_form<spanbar::TForm1>}; }
-Program dropbar_program() { return {"Dropbar", DROPBAR_EXECUTABLE, created_form<dropbar::TForm1>}; }
 
 RulerOnSway::RulerOnSway(const Program& program, sway_driver::SwayOptions options,
                          const Environment& extra_environment)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,20 +18,14 @@
 #include "tests/sway/driver/virtual_keyboard.h"
 #include "tests/sway/driver/virtual_pointer.h"
 #include "tests/window/driver/child_process.h"
+#include "tests/window/program.h"
 
 namespace ruler::sway_tests {
 
-struct Program {
-    const char* name;
-    std::string executable;
-    std::function<std::unique_ptr<TRulerForm>()> mirror;  // after its create handler
-};
-Program spanbar_program();
-Program dropbar_program();
-inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
-inline std::string program_name(const ::testing::TestParamInfo<Program>& info) {
-    return info.param.name;
-}
+using window_tests::dropbar_program;
+using window_tests::Program;
+using window_tests::program_name;
+using window_tests::spanbar_program;
 
 class RulerOnSway {
 public:

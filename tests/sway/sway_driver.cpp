@@ -15,17 +15,12 @@
 namespace ruler::window_tests {
 namespace {
 
-std::string sway_executable(const Program& program) {
-    return &program == &spanbar_program() ? SPANBAR_EXECUTABLE : DROPBAR_EXECUTABLE;
-}
-
 window_driver::LaunchOptions sway_launch(const Launch& launch,
                                          const sway_driver::SwaySession& session,
                                          const std::string& watched_socket,
                                          const std::string& folder) {
     window_driver::LaunchOptions options;
-    options.argv = {launch.executable.empty() ? sway_executable(launch.program)
-                                              : launch.executable};
+    options.argv = {launch.executable.empty() ? launch.program.executable : launch.executable};
     options.environment = session.client_environment();
     for (auto& [name, value] : options.environment) {
         if (name == "WAYLAND_DISPLAY") value = watched_socket;
@@ -155,10 +150,6 @@ void SwayRuler::end_session() {
     }
     if (running()) process_.send_signal(SIGTERM);
     process_.wait_for_exit(patience());
-}
-
-std::string SwayDriver::executable(const Program& program) const {
-    return sway_executable(program);
 }
 
 std::vector<std::string> SwayDriver::close_requests() const {

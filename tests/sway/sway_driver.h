@@ -66,7 +66,6 @@ public:
     std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
         return std::make_unique<SwayRuler>(launch);
     }
-    std::string executable(const Program& program) const override;
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
 };

@@ -12,9 +12,9 @@
 namespace ruler::sway_tests {
 namespace {
 
-class OnSway : public ::testing::TestWithParam<Program> {
+class OnSway : public ::testing::TestWithParam<const Program*> {
 protected:
-    RulerOnSway ruler{GetParam()};
+    RulerOnSway ruler{*GetParam()};
 };
 
 TEST_P(OnSway, TheCompositorGoneEndsWithOneLineAndExitCodeOne) {
@@ -22,14 +22,14 @@ TEST_P(OnSway, TheCompositorGoneEndsWithOneLineAndExitCodeOne) {
     ruler.session.kill_compositor();
     EXPECT_TRUE(exits_with(ruler.process, 1));
     const std::string said = ruler.process.error_output();
-    EXPECT_EQ(said.find(std::string(GetParam().name) + ": lost the Wayland compositor"), 0u)
+    EXPECT_EQ(said.find(std::string(GetParam()->name) + ": lost the Wayland compositor"), 0u)
         << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 
-class OnScaledSway : public ::testing::TestWithParam<Program> {
+class OnScaledSway : public ::testing::TestWithParam<const Program*> {
 protected:
-    RulerOnSway ruler{GetParam(), {{800, 600}, 2}};
+    RulerOnSway ruler{*GetParam(), {{800, 600}, 2}};
 };
 
 // Each ruler pixel a 2 x 2 block of its colour, and a nudge one logical pixel.
@@ -40,7 +40,7 @@ TEST_P(OnScaledSway, EveryPixelIsATwoByTwoBlockAndANudgeOneLogicalPixel) {
     EXPECT_TRUE(ruler.shows_face()) << "nudged";
 }
 
-const auto both_programs = ::testing::Values(spanbar_program(), dropbar_program());
+const auto both_programs = ::testing::Values(&spanbar_program(), &dropbar_program());
 INSTANTIATE_TEST_SUITE_P(Sway, OnSway, both_programs, program_name);
 INSTANTIATE_TEST_SUITE_P(Sway, OnScaledSway, both_programs, program_name);
 

@@ -21,22 +21,22 @@ namespace {
 constexpr Rect first_output{0, 0, 1280, 1024};
 
 struct TwoOutputs {
-    Program program;
+    const Program* program;
     sway_driver::FurtherOutput second;
     bool side_by_side;  // else the second lies below the first
     RulerButton nudge_across;
 };
 
-void PrintTo(const TwoOutputs& layout, std::ostream* out) { *out << layout.program.name; }
+void PrintTo(const TwoOutputs& layout, std::ostream* out) { *out << layout.program->name; }
 
 std::string layout_name(const ::testing::TestParamInfo<TwoOutputs>& info) {
-    return info.param.program.name;
+    return info.param.program->name;
 }
 
 class OnTwoOutputs : public ::testing::TestWithParam<TwoOutputs> {
 protected:
     explicit OnTwoOutputs(bool unpluggable = false)
-        : ruler(GetParam().program, {{1280, 1024}, 1, {GetParam().second}, unpluggable}) {}
+        : ruler(*GetParam().program, {{1280, 1024}, 1, {GetParam().second}, unpluggable}) {}
 
     const TwoOutputs& layout() const { return GetParam(); }
     Rect second() const { return Rect::at(layout().second.position, layout().second.size); }
@@ -182,8 +182,8 @@ TEST_P(OnUnpluggableOutputs, WithNoOutputLeftTheRulerWaitsForOne) {
 }
 
 const auto both_layouts = ::testing::Values(
-    TwoOutputs{spanbar_program(), {{1280, 0}, {1024, 768}}, true, RulerButton::nudge_right},
-    TwoOutputs{dropbar_program(), {{0, 1024}, {1280, 1024}}, false, RulerButton::nudge_down});
+    TwoOutputs{&spanbar_program(), {{1280, 0}, {1024, 768}}, true, RulerButton::nudge_right},
+    TwoOutputs{&dropbar_program(), {{0, 1024}, {1280, 1024}}, false, RulerButton::nudge_down});
 INSTANTIATE_TEST_SUITE_P(Sway, OnTwoOutputs, both_layouts, layout_name);
 INSTANTIATE_TEST_SUITE_P(Sway, OnUnpluggableOutputs, both_layouts, layout_name);
 

@@ -1,34 +1,11 @@
 #include "tests/window/ruler_under_test.h"
 
-#include "dropbar/form1.h"
-#include "spanbar/form1.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::window_tests {
-namespace {
-
-template <typename Form>
-std::unique_ptr<TRulerForm> created() {
-    return std::make_unique<Mirror<Form>>();
-}
-
-}  // namespace
-
-const Program& spanbar_program() {
-    static const Program program{"Spanbar", created<spanbar::TForm1>};
-    return program;
-}
-
-const Program& dropbar_program() {
-    static const Program program{"Dropbar", created<dropbar::TForm1>};
-    return program;
-}
-
-const Program& sibling_of(const Program& program) {
-    return &program == &spanbar_program() ? dropbar_program() : spanbar_program();
-}
+std::string alone_mark(const Driver& driver) { return driver.runs_alone() ? RUN_ALONE_MARKER : ""; }
 
 void RulerUnderTest::click(Point at) {
     move_to(at);

@@ -9,11 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,20 +19,9 @@
 #include "ruler/form/ruler_form.h"
 #include "ruler/system_colors.h"
 #include "tests/window/driver/child_process.h"
+#include "tests/window/program.h"
 
 namespace ruler::window_tests {
-
-// One of the two programs, with a form that composes what it shows.
-struct Program {
-    const char* name;  // its file name without extension and its window's title
-    std::function<std::unique_ptr<TRulerForm>()> mirror;  // after its create handler
-};
-const Program& spanbar_program();
-const Program& dropbar_program();
-// The program the sibling button starts.
-const Program& sibling_of(const Program& program);
-inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
-inline void PrintTo(const Program* program, std::ostream* out) { *out << program->name; }
 
 using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
@@ -156,13 +143,19 @@ public:
     // Starts the program; throws, saying why, when its window does not come up.
     virtual std::unique_ptr<RulerUnderTest> start(const Launch& launch) const = 0;
     // The program's file in this environment.
-    virtual std::string executable(const Program& program) const = 0;
+    virtual std::string executable(const Program& program) const { return program.executable; }
     // The ways the environment asks a window to close, by name.
     virtual std::vector<std::string> close_requests() const = 0;
     // Why the environment cannot do what it cannot; empty when it can do everything.
     virtual std::map<Ability, std::string> cannot() const { return {}; }
     bool can(Ability ability) const { return !cannot().count(ability); }
+    // Whether a test on it must have the machine to itself.
+    virtual bool runs_alone() const { return false; }
 };
+
+// What the name of a test on `driver` ends with: ctest runs a test whose name
+// carries RUN_ALONE_MARKER alone, so the mark follows the driver, not its name.
+std::string alone_mark(const Driver& driver);
 
 // A length or scale switch and the window size it must leave.
 struct LayoutStep {

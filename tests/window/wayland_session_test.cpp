@@ -89,7 +89,7 @@ TEST_P(WaylandSession, AsksForTheCentreThenHearsClicksAndKeepsOnTop) {
 INSTANTIATE_TEST_SUITE_P(Wayland, WaylandSession,
                          ::testing::Values(&spanbar_program(), &dropbar_program()),
                          [](const ::testing::TestParamInfo<const Program*>& param_info) {
-                             return std::string(param_info.param->name);
+                             return program_name(param_info) + alone_mark(wayland_session());
                          });
 
 }  // namespace

@@ -11,17 +11,9 @@
 #include "tests/window/driver/window_requests.h"
 
 namespace ruler::window_tests {
-namespace {
-
-std::string x11_executable(const Program& program) {
-    return &program == &spanbar_program() ? SPANBAR_EXECUTABLE : DROPBAR_EXECUTABLE;
-}
-
-}  // namespace
-
 window_driver::LaunchOptions x11_launch(const Launch& launch, const std::string& display) {
     window_driver::LaunchOptions options;
-    options.argv = {launch.executable.empty() ? x11_executable(launch.program) : launch.executable};
+    options.argv = {launch.executable.empty() ? launch.program.executable : launch.executable};
     options.environment = launch.environment;
     options.environment.emplace_back("DISPLAY", display);
     options.environment.emplace_back("WAYLAND_DISPLAY", std::nullopt);
@@ -143,8 +135,6 @@ void X11Ruler::end_session() {
     if (running()) process_.send_signal(SIGTERM);
     process_.wait_for_exit(patience());
 }
-
-std::string X11Driver::executable(const Program& program) const { return x11_executable(program); }
 
 std::map<Ability, std::string> X11Driver::cannot() const {
     if (setup_.server.window_manager && setup_.server.manager == window_driver::WindowManager::i3) {

@@ -72,9 +72,12 @@ public:
     std::unique_ptr<X11Ruler> start_x11(const Launch& launch) const {
         return std::make_unique<X11Ruler>(setup_, launch);
     }
-    std::string executable(const Program& program) const override;
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
+    // Weston places a window late under load.
+    bool runs_alone() const override {
+        return setup_.server.kind == window_driver::ServerKind::wayland;
+    }
 
 private:
     X11Setup setup_;

@@ -2,6 +2,7 @@
 // folder of its own, its Xwayland the test's X server.
 #include <X11/Xlib.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <optional>
@@ -28,6 +29,10 @@ std::optional<std::string> announced_display(const std::string& log) {
 }  // namespace
 
 void XServer::start_wayland(const XServerOptions& options) {
+    // Weston binds Xwayland's socket in the X folder but, unlike Xvfb, does not
+    // make it: a session run alone before any Xvfb would find none.
+    const char* x_sockets = "/tmp/.X11-unix";
+    if (mkdir(x_sockets, 01777) == 0) chmod(x_sockets, 01777);
     std::string folder = "/tmp/window-driver-wayland-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a Wayland runtime folder");
     runtime_directory_ = folder;

@@ -18,7 +18,7 @@ std::vector<Row> rows(std::initializer_list<Ability> needs,
 }
 
 std::string name_of(const Row& row) {
-    return std::string(row.program->name) + "On" + row.driver->name();
+    return std::string(row.program->name) + "On" + row.driver->name() + alone_mark(*row.driver);
 }
 
 }  // namespace ruler::window_tests

@@ -33,7 +33,7 @@ inline void PrintTo(const Row& row, std::ostream* out) {
 std::vector<Row> rows(std::initializer_list<Ability> needs,
                       std::initializer_list<const Program*> programs = {&spanbar_program(),
                                                                         &dropbar_program()});
-// "SpanbarOnX11WithWindowManager".
+// "SpanbarOnX11WithWindowManager", with the driver's alone_mark.
 std::string name_of(const Row& row);
 inline std::string row_name(const ::testing::TestParamInfo<Row>& param_info) {
     return name_of(param_info.param);

@@ -1,4 +1,4 @@
-#include "tests/wayland/test_compositor.h"
+#include "tests/compositor/test_compositor.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "tests/wayland/compositor_state.h"
-#include "tests/wayland/fractional_scale_server_protocol.h"
-#include "tests/wayland/layer_shell_server_protocol.h"
+#include "tests/compositor/compositor_state.h"
+#include "tests/compositor/fractional_scale_server_protocol.h"
+#include "tests/compositor/layer_shell_server_protocol.h"
 
 namespace wayland_driver {
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ruler/form/application.h"
-#include "tests/wayland/layer_shell_server_protocol.h"
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/layer_shell_server_protocol.h"
+#include "tests/compositor/scaled_ruler.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::wayland_tests {
@@ -98,7 +98,7 @@ private:
     ScaledRuler ruler_;
 };
 
-class ClosedSurface : public ::testing::TestWithParam<Program> {};
+class ClosedSurface : public ::testing::TestWithParam<const Program*> {};
 
 // Nudged back to the second's corner, it lies wholly on both outputs, and
 // the first, listed first, takes it once it may.
@@ -108,7 +108,7 @@ TEST_P(ClosedSurface, MovesOntoTheOtherOutputInItsLayerUntilTheClosingOneDescrib
         bool on_top;
     } cases[] = {{"in the top layer", false}, {"kept on top", true}};
     for (const auto& c : cases) {
-        OnTwoOutputs ruler(GetParam());
+        OnTwoOutputs ruler(*GetParam());
         ASSERT_TRUE(ruler.shows_on(1, 0, ruler.start(), top)) << c.what;
         const std::uint32_t layer = c.on_top ? overlay : top;
         if (c.on_top) {
@@ -132,7 +132,7 @@ TEST_P(ClosedSurface, MovesOntoTheOtherOutputInItsLayerUntilTheClosingOneDescrib
 }
 
 TEST_P(ClosedSurface, KeepsOffEveryOutputThatClosedItUntilOneDescribesItselfAnew) {
-    OnTwoOutputs ruler(GetParam());
+    OnTwoOutputs ruler(*GetParam());
     ASSERT_TRUE(ruler.shows_on(1, 0, ruler.start(), top));
     ruler.compositor().close_layer_surface(0);
     ASSERT_TRUE(ruler.shows_on(2, 1, ruler.corner(), top));
@@ -146,7 +146,7 @@ TEST_P(ClosedSurface, KeepsOffEveryOutputThatClosedItUntilOneDescribesItselfAnew
 // The surface a nudge leaves is closed while the new one waits for its
 // first configure.
 TEST_P(ClosedSurface, ClosingTheSurfaceBeingRetiredChangesNothing) {
-    OnTwoOutputs ruler(GetParam());
+    OnTwoOutputs ruler(*GetParam());
     TestCompositor& compositor = ruler.compositor();
     ASSERT_TRUE(ruler.shows_on(1, 0, ruler.start(), top));
     compositor.close_layer_surface(0);
@@ -167,7 +167,8 @@ TEST_P(ClosedSurface, ClosingTheSurfaceBeingRetiredChangesNothing) {
     EXPECT_TRUE(ruler.shows_on(3, 0, {left_of_corner.x, left_of_corner.y + 1}, top));
 }
 
-INSTANTIATE_TEST_SUITE_P(Wayland, ClosedSurface, ::testing::Values(spanbar, dropbar), program_name);
+INSTANTIATE_TEST_SUITE_P(Wayland, ClosedSurface,
+                         ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
 }  // namespace ruler::wayland_tests

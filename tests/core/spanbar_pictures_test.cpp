@@ -8,8 +8,8 @@
 #include "ruler/scale/scale_colors.h"
 #include "ruler/scale/scale_fonts.h"
 #include "spanbar/scale_pictures.h"
-#include "tests/picture_probe.h"
-#include "tests/running_ruler.h"
+#include "tests/core/picture_probe.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // a ruler uses them: what each sets is kept on its surface until the commit.
 #include <algorithm>
 
-#include "tests/wayland/compositor_state.h"
-#include "tests/wayland/fractional_scale_server_protocol.h"
-#include "tests/wayland/layer_shell_server_protocol.h"
-#include "tests/wayland/viewporter_server_protocol.h"
+#include "tests/compositor/compositor_state.h"
+#include "tests/compositor/fractional_scale_server_protocol.h"
+#include "tests/compositor/layer_shell_server_protocol.h"
+#include "tests/compositor/viewporter_server_protocol.h"
 
 namespace wayland_driver {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/wayland/test_compositor.h"
+#include "tests/compositor/test_compositor.h"
 
 namespace wayland_driver {
 

@@ -1,7 +1,7 @@
 // The rule that every command ends with its button enabled and without the focus.
 #include <gtest/gtest.h>
 
-#include "tests/running_ruler.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

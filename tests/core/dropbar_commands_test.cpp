@@ -2,7 +2,7 @@
 // placement its length switch keeps after losing the focus.
 #include <gtest/gtest.h>
 
-#include "tests/running_ruler.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

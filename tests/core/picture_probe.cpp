@@ -1,4 +1,4 @@
-#include "tests/picture_probe.h"
+#include "tests/core/picture_probe.h"
 
 #include <algorithm>
 

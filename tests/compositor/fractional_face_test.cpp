@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ruler/form/application.h"
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/scaled_ruler.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::wayland_tests {
@@ -24,7 +24,7 @@ Size times(Size logical, int scale_120ths) {
 
 Size face_size(const TRulerForm& form) { return {form.Width(), form.Height()}; }
 
-class FractionalFace : public ::testing::TestWithParam<Program> {};
+class FractionalFace : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(FractionalFace, EachDevicePixelShowsTheFacePixelItsCentreLiesIn) {
     const struct {
@@ -36,7 +36,7 @@ TEST_P(FractionalFace, EachDevicePixelShowsTheFacePixelItsCentreLiesIn) {
         {"2", 240, 2},    {"whole 2 without", 0, 2}, {"1 without", 0, 1},
     };
     for (const auto& c : cases) {
-        ScaledRuler ruler(GetParam(),
+        ScaledRuler ruler(*GetParam(),
                           {.output_scale = c.output_scale, .preferred_scale = c.preferred});
         const Size logical = face_size(*ruler.mirror);
         if (c.preferred) {
@@ -50,7 +50,7 @@ TEST_P(FractionalFace, EachDevicePixelShowsTheFacePixelItsCentreLiesIn) {
 }
 
 TEST_P(FractionalFace, ANewPreferredScaleIsFollowed) {
-    ScaledRuler ruler(GetParam(), {.output_scale = 2, .preferred_scale = 150});
+    ScaledRuler ruler(*GetParam(), {.output_scale = 2, .preferred_scale = 150});
     const Size logical = face_size(*ruler.mirror);
     ASSERT_TRUE(ruler.commits_face({times(logical, 150)}));
     for (const int scale : {210, 120, 180}) {
@@ -63,10 +63,10 @@ TEST_P(FractionalFace, ANewPreferredScaleIsFollowed) {
 // ruler is centred on that.
 TEST_P(FractionalFace, StartsCentredOnTheLogicalSizeTheCompositorTells) {
     constexpr Size logical_output{1280, 800};
-    ScaledRuler ruler(GetParam(), {.mode = {1920, 1200},
-                                   .output_scale = 2,
-                                   .preferred_scale = 180,
-                                   .logical_size = logical_output});
+    ScaledRuler ruler(*GetParam(), {.mode = {1920, 1200},
+                                    .output_scale = 2,
+                                    .preferred_scale = 180,
+                                    .logical_size = logical_output});
     const Size logical = face_size(*ruler.mirror);
     ASSERT_TRUE(ruler.commits_face({times(logical, 180)}));
     EXPECT_EQ(ruler.compositor.layer_commits().back().margin,
@@ -107,7 +107,7 @@ TEST_P(FractionalFace, StartsCentredOnTheLogicalSizeTheCompositorTells) {
 // The button's pressed look, then its released one and the nudge.
 TEST_P(FractionalFace, AClickDamagesEveryDevicePixelItChanges) {
     for (const int scale : {150, 180, 210}) {
-        ScaledRuler ruler(GetParam(), {.output_scale = 2, .preferred_scale = scale});
+        ScaledRuler ruler(*GetParam(), {.output_scale = 2, .preferred_scale = scale});
         const Size device = times(face_size(*ruler.mirror), scale);
         ASSERT_TRUE(ruler.commits_face({device})) << scale;
         wayland_driver::TestCompositor& compositor = ruler.compositor;
@@ -133,8 +133,8 @@ TEST_P(FractionalFace, AClickDamagesEveryDevicePixelItChanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wayland, FractionalFace, ::testing::Values(spanbar, dropbar),
-                         program_name);
+INSTANTIATE_TEST_SUITE_P(Wayland, FractionalFace,
+                         ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
 }  // namespace ruler::wayland_tests

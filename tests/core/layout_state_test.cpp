@@ -2,8 +2,8 @@
 // it must look as a running ruler does after the same clicks.
 #include <gtest/gtest.h>
 
-#include "tests/picture_probe.h"
-#include "tests/running_ruler.h"
+#include "tests/core/picture_probe.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // that buffer scale, its hotspot in logical pixels.
 #include <gtest/gtest.h>
 
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/scaled_ruler.h"
 
 namespace ruler::wayland_tests {
 namespace {
@@ -15,7 +15,8 @@ struct Shape {
 };
 
 Shape pointer_shape(int output_scale, int preferred_scale) {
-    ScaledRuler ruler(spanbar, {.output_scale = output_scale, .preferred_scale = preferred_scale});
+    ScaledRuler ruler(spanbar_program(),
+                      {.output_scale = output_scale, .preferred_scale = preferred_scale});
     wayland_driver::TestCompositor& compositor = ruler.compositor;
     EXPECT_TRUE(compositor.serve_until([&] {
         return compositor.has_pointer() && !compositor.layer_commits().empty();

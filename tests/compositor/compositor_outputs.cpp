@@ -2,8 +2,8 @@
 // itself to a client when bound and again when the test says.
 #include <algorithm>
 
-#include "tests/wayland/compositor_state.h"
-#include "tests/wayland/xdg_output_server_protocol.h"
+#include "tests/compositor/compositor_state.h"
+#include "tests/compositor/xdg_output_server_protocol.h"
 
 namespace wayland_driver {
 namespace {

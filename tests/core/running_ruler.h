@@ -8,7 +8,7 @@
 #include "dropbar/form1.h"
 #include "ruler/form/application.h"
 #include "spanbar/form1.h"
-#include "tests/fake_backend.h"
+#include "tests/core/fake_backend.h"
 
 namespace ruler::testing {
 

@@ -5,28 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "ruler/form/ruler_form.h"
-#include "tests/wayland/test_compositor.h"
+#include "tests/compositor/test_compositor.h"
 #include "tests/window/driver/child_process.h"
+#include "tests/window/program.h"
 
 namespace ruler::wayland_tests {
 
-struct Program {
-    const char* name;
-    std::string executable;
-    std::function<std::unique_ptr<TRulerForm>()> mirror;  // after its create handler
-};
-extern const Program spanbar;
-extern const Program dropbar;
-inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
-inline std::string program_name(const ::testing::TestParamInfo<Program>& info) {
-    return info.param.name;
-}
+using window_tests::dropbar_program;
+using window_tests::Program;
+using window_tests::program_name;
+using window_tests::spanbar_program;
 
 // The face a device buffer of `device` pixels must hold: each device pixel
 // the colour of the face pixel its centre lies in, the buffer stretched over

@@ -1,7 +1,7 @@
 // wl_compositor: surfaces, their buffers, damage and frame callbacks; regions
 // are taken and ignored.
-#include "tests/wayland/compositor_state.h"
-#include "tests/wayland/layer_shell_server_protocol.h"
+#include "tests/compositor/compositor_state.h"
+#include "tests/compositor/layer_shell_server_protocol.h"
 
 namespace wayland_driver {
 namespace {

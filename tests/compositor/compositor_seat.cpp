@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/wayland/compositor_state.h"
+#include "tests/compositor/compositor_state.h"
 
 namespace wayland_driver {
 namespace {

@@ -1,18 +1,11 @@
-#include "tests/wayland/scaled_ruler.h"
+#include "tests/compositor/scaled_ruler.h"
 
-#include "dropbar/form1.h"
 #include "ruler/system_colors.h"
-#include "spanbar/form1.h"
 #include "tests/window/driver/screen_capture.h"
 #include "tests/window/window_test_support.h"
 
 namespace ruler::wayland_tests {
 namespace {
-
-template <class Form>
-std::unique_ptr<TRulerForm> created_form() {
-    return std::make_unique<window_tests::Mirror<Form>>();
-}
 
 window_driver::LaunchOptions launch(const Program& program,
                                     const wayland_driver::TestCompositor& compositor) {
@@ -25,9 +18,6 @@ window_driver::LaunchOptions launch(const Program& program,
 }
 
 }  // namespace
-
-const Program spanbar{"Spanbar", SPANBAR_EXECUTABLE, created_form<spanbar::TForm1>};
-const Program dropbar{"Dropbar", DROPBAR_EXECUTABLE, created_form<dropbar::TForm1>};
 
 // Worked out in floating point, apart from the ruler's integer arithmetic.
 Bitmap device_face(const Bitmap& face, Size device) {

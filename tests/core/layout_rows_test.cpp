@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "tests/running_ruler.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The nine commands of the horizontal ruler, driven by clicks through the form.
 #include <gtest/gtest.h>
 
-#include "tests/running_ruler.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/running_ruler.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

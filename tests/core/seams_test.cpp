@@ -7,8 +7,8 @@
 
 #include "dropbar/scale_pictures.h"
 #include "spanbar/scale_pictures.h"
-#include "tests/picture_probe.h"
-#include "tests/running_ruler.h"
+#include "tests/core/picture_probe.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 

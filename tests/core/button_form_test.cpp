@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ruler/buttons/button_painter.h"
-#include "tests/running_ruler.h"
+#include "tests/core/running_ruler.h"
 
 namespace {
 
