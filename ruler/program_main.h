@@ -17,7 +17,7 @@ int program_main(const char* program, int argc, char** argv) {
         Application.CreateForm<Form>();
         return Application.Run();
     } catch (const std::exception& error) {
-        // Put, not printed: a formatting printf would add 20 KB to a Windows program.
+        // Put, not printed: a formatting printf would swell a Windows program.
         for (const char* part : {program, ": ", error.what(), "\n"}) std::fputs(part, stderr);
         return 1;
     }

@@ -51,8 +51,9 @@ std::vector<Entrant> entrants(const Setting& setting) {
 }
 
 // A headless output shows a frame 60 times a second unless told otherwise, so
-// a frame would wait up to 17 ms for its turn, several times what the bare
-// client takes to start. At 1000 frames a second the wait is under 1 ms.
+// a frame would wait up to a sixtieth of a second for its turn, longer than
+// the bare client takes to start. At 1000 frames a second the wait is under
+// a millisecond.
 void quicken_output(const sway_driver::SwaySession& session, const Setting& setting) {
     const auto folder = std::filesystem::path(session.socket_path()).parent_path();
     std::string ipc;

@@ -1,6 +1,6 @@
 // libwayland-cursor, loaded when a pointer first needs the arrow rather than
 // with the program: a ruler may never see a pointer, and loaded at the start
-// the library was about 36 KB of every ruler's memory, on X11 too.
+// the library would weigh on every ruler's memory, on X11 too.
 #pragma once
 
 #include <wayland-cursor.h>

@@ -10,7 +10,7 @@ namespace ruler::wayland {
 namespace {
 
 // Half away from zero, as lround, without the maths library: it was the only
-// thing the programs took from it, and loading it is a start's cost.
+// thing the programs took from it, and loading it weighed on every start.
 int nearest_whole(double pixels) {
     return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
 }

@@ -97,8 +97,8 @@ wl_buffer* ShmBuffers::draw(const Bitmap& face, const DeviceScaling& scaling,
     Buffer& buffer = free_buffer();
     const Rect area = scaling.device_area(buffer.stale);
     // At scale one a device pixel is the face pixel in its place: a row is
-    // converted as it lies, without the table of columns, which cost a
-    // fifth of the drawing.
+    // converted as it lies, without the table of columns, which the drawing
+    // spent much of its time on.
     const bool one_to_one = size == face.size();
     // Every row of the area reads the same columns of the face.
     std::vector<int> columns;
@@ -109,7 +109,7 @@ wl_buffer* ShmBuffers::draw(const Bitmap& face, const DeviceScaling& scaling,
         std::uint32_t* row =
             buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.stride + area.left;
         // Straight from the face's row: a checked look per device pixel
-        // cost more than the rest of the first frame's drawing.
+        // outweighed the rest of the first frame's drawing.
         const Rgb* source = face.pixels().data() +
                             static_cast<std::ptrdiff_t>(scaling.source({0, y}).y) * face.width();
         if (one_to_one) {

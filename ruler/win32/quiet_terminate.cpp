@@ -1,6 +1,6 @@
 // A GUI program has no console for the C++ runtime's last words when an
-// exception escapes: ending at once spares the 46 KB demangler that would
-// spell out the exception's type.
+// exception escapes: ending at once spares the program the demangler that
+// would spell out the exception's type.
 #include <cstdlib>
 
 namespace __gnu_cxx {

@@ -63,7 +63,7 @@ ChannelMasks channel_masks(const Visual* visual) {
 }
 
 // Read from the screen's own list: XGetVisualInfo matches every visual
-// against every other and costs a ruler's start a sixth of its instructions.
+// against every other, a large share of a ruler's start.
 TrueColorVisual find_true_color_visual(Display* display) {
     const int screen = DefaultScreen(display);
     const Screen* described = ScreenOfDisplay(display, screen);

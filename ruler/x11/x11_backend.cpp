@@ -54,8 +54,8 @@ int X11Backend::run() {
 // What arrives meanwhile waits for the next round, so that a busy connection
 // never keeps the loop from a signal.
 void X11Backend::dispatch() {
-    for (int queued = XEventsQueued(display_, QueuedAfterReading);
-         queued > 0 && !window_->closed(); --queued) {
+    for (int queued = XEventsQueued(display_, QueuedAfterReading); queued > 0 && !window_->closed();
+         --queued) {
         XEvent event;
         XNextEvent(display_, &event);
         forget_expected_errors_before(event.xany.serial);

@@ -53,9 +53,7 @@ PointerState X11Window::pointer() const {
     return state;
 }
 
-bool X11Window::release_queued() const {
-    return queued(display_, window_, left_button_release);
-}
+bool X11Window::release_queued() const { return queued(display_, window_, left_button_release); }
 
 bool X11Window::ungrab_queued() const { return queued(display_, window_, keyboard_ungrab); }
 
