@@ -73,6 +73,7 @@ struct TestCompositor::State {
     bool configures_held = false;
     std::vector<wl_resource*> fractional_scales;
     std::vector<wl_resource*> pointers;
+    std::vector<wl_resource*> relative_pointers;
     wl_resource* pointer_surface = nullptr;  // the surface the pointer entered
     Surface* cursor = nullptr;
     ruler::Point cursor_hotspot;

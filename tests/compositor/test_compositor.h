@@ -2,7 +2,8 @@
 // of a chosen mode and scale, and where asked further ones beside it, shared
 // memory, the layer shell, and where asked the viewporter and the
 // fractional-scale manager with a preferred scale and xdg-output with logical
-// sizes and positions, and a seat whose pointer the test moves. It draws
+// sizes and positions, and a seat whose pointer the test moves, relative
+// motion included. It draws
 // nothing: it keeps what each commit of a surface made current, for the test
 // to read, and closes layer surfaces or has outputs describe themselves anew
 // when the test says.
@@ -90,6 +91,8 @@ public:
     // The pointer enters the latest layer surface at `surface` (logical
     // pixels), or moves there.
     void point_at(ruler::Point surface);
+    // The pointer's own motion by `by`, before the motion it makes on a surface.
+    void shift_pointer(ruler::Point by);
     // The left button pressed or released where the pointer is.
     void press(bool pressed);
 

@@ -1,0 +1,162 @@
+#include "tests/compositor/compositor_driver.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "tests/compositor/layer_shell_server_protocol.h"
+#include "tests/window/driver/wait.h"
+
+namespace ruler::window_tests {
+namespace {
+
+// The screen the X11 drivers have: every ruler grows in place on it.
+constexpr Size output{1280, 1024};
+// What the output shows where no surface is.
+constexpr Rgb background{0x20, 0x40, 0x60};
+
+window_driver::LaunchOptions compositor_launch(const Launch& launch,
+                                               const wayland_driver::TestCompositor& compositor) {
+    window_driver::LaunchOptions options;
+    options.argv = {launch.executable.empty() ? launch.program.executable : launch.executable};
+    options.environment = compositor.client_environment();
+    options.environment.insert(options.environment.end(), launch.environment.begin(),
+                               launch.environment.end());
+    options.working_directory = launch.working_directory;
+    return options;
+}
+
+Size logical_size(const wayland_driver::Commit& commit) {
+    if (commit.destination) return *commit.destination;
+    return {commit.buffer.width() / commit.buffer_scale,
+            commit.buffer.height() / commit.buffer_scale};
+}
+
+}  // namespace
+
+CompositorRuler::CompositorRuler(const Launch& launch)
+    : RulerUnderTest(window_driver::generous_timeout),
+      compositor_({.mode = output}),
+      process_(compositor_launch(launch, compositor_)) {
+    const bool up = compositor_.serve_until(
+        [&] { return (shown() && compositor_.has_pointer()) || !running(); });
+    if (!running()) throw std::runtime_error("the ruler ended at its start: " + error_output());
+    if (!up) {
+        throw std::runtime_error("the ruler committed no layer surface or took no pointer: " +
+                                 error_output());
+    }
+}
+
+void CompositorRuler::serve() const {
+    compositor_.serve_until([] { return false; }, std::chrono::milliseconds(1));
+}
+
+const wayland_driver::Commit* CompositorRuler::shown() const {
+    const std::size_t count = compositor_.layer_surface_count();
+    if (count == 0 || !compositor_.layer_surface_alive(count - 1)) return nullptr;
+    const auto& commits = compositor_.layer_commits();
+    return commits.empty() ? nullptr : &commits.back();
+}
+
+// The one output lies at the origin: a margin is a place on the desktop.
+Rect CompositorRuler::bounds() const {
+    serve();
+    const wayland_driver::Commit* commit = shown();
+    return commit ? Rect::at(commit->margin, logical_size(*commit)) : Rect{};
+}
+
+std::optional<OtherRuler> CompositorRuler::other_ruler(const Program&) const {
+    throw std::logic_error("the test compositor tells no client's layer surface from another's");
+}
+
+// The seat sends the surface where the pointer is on it, as it stands now.
+void CompositorRuler::move_to(Point at) {
+    compositor_.shift_pointer({at.x - pointer_.x, at.y - pointer_.y});
+    pointer_ = at;
+    const Rect now = bounds();
+    compositor_.point_at({at.x - now.left, at.y - now.top});
+    serve();
+}
+
+void CompositorRuler::press() {
+    compositor_.press(true);
+    serve();
+}
+
+void CompositorRuler::release() {
+    compositor_.press(false);
+    serve();
+}
+
+void CompositorRuler::drag(Point from, Point to) {
+    move_to(from);
+    press();
+    constexpr int steps = 8;
+    for (int step = 1; step <= steps; ++step) {
+        move_to({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+    }
+    release();
+}
+
+Bitmap CompositorRuler::screen(Rect area) const {
+    Bitmap seen(area.width(), area.height(), background);
+    const Rect at = bounds();
+    if (const wayland_driver::Commit* commit = shown(); commit && commit->buffer_scale == 1) {
+        seen.blit(commit->buffer, {at.left - area.left, at.top - area.top}, seen.bounds());
+    }
+    return seen;
+}
+
+Rect CompositorRuler::centring_area() const { return Rect::at({0, 0}, output); }
+
+std::map<std::string, bool> CompositorRuler::kept_on_top() const {
+    serve();
+    const wayland_driver::Commit* commit = shown();
+    if (!commit) return {};
+    return {{"the overlay layer", commit->layer == ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY}};
+}
+
+std::unique_ptr<OtherWindow> CompositorRuler::open_other_window(Rect, Rgb) const {
+    throw std::logic_error("the test compositor shows no other client's window");
+}
+
+void CompositorRuler::request_close(const std::string& how) {
+    throw std::invalid_argument("no close request " + how + " on the test compositor");
+}
+
+// The ruler may need its compositor to end: it is served meanwhile.
+std::optional<window_driver::ExitStatus> CompositorRuler::wait_for_exit() {
+    compositor_.serve_until([&] { return !running(); }, patience());
+    return process_.wait_for_exit(std::chrono::milliseconds(0));
+}
+
+bool CompositorRuler::running() {
+    return !process_.wait_for_exit(std::chrono::milliseconds(0)).has_value();
+}
+
+void CompositorRuler::end_session() {
+    if (running()) process_.send_signal(SIGTERM);
+    wait_for_exit();
+}
+
+std::vector<std::string> CompositorDriver::close_requests() const {
+    // A layer surface has no close a user or another client can ask for.
+    return {};
+}
+
+std::map<Ability, std::string> CompositorDriver::cannot() const {
+    return {
+        {Ability::other_windows, "it shows no other client's window to raise over the ruler"},
+        {Ability::sibling,
+         "it tells no client's layer surface from another's, so the sibling's is not found"},
+        {Ability::keyboard_focus, "its seat has no keyboard"},
+    };
+}
+
+const CompositorDriver& test_compositor() {
+    static const CompositorDriver driver;
+    return driver;
+}
+
+}  // namespace ruler::window_tests

@@ -1,0 +1,67 @@
+// The Linux programs natively on the tests' own compositor, as a driver of
+// the window scenarios. The compositor runs in the test's own thread: each of
+// the ruler's looks and steps serves its clients a while. The user's mouse is
+// the compositor's seat, sending the ruler's layer surface what it points at;
+// the screen is composed from what the surface last committed, over an
+// otherwise empty output.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/compositor/test_compositor.h"
+#include "tests/window/driver/child_process.h"
+#include "tests/window/ruler_under_test.h"
+
+namespace ruler::window_tests {
+
+class CompositorRuler : public RulerUnderTest {
+public:
+    // Throws when the ruler commits no layer surface or takes no pointer.
+    explicit CompositorRuler(const Launch& launch);
+    ~CompositorRuler() override { end_session(); }
+
+    Rect bounds() const override;
+    std::optional<OtherRuler> other_ruler(const Program& program) const override;
+    void move_to(Point at) override;
+    void press() override;
+    void release() override;
+    void drag(Point from, Point to) override;
+    Bitmap screen(Rect area) const override;
+    Rect centring_area() const override;
+    std::map<std::string, bool> kept_on_top() const override;
+    std::unique_ptr<OtherWindow> open_other_window(Rect area, Rgb colour) const override;
+    void request_close(const std::string& how) override;
+    void send_signal(int signal) override { process_.send_signal(signal); }
+    std::optional<window_driver::ExitStatus> wait_for_exit() override;
+    bool running() override;
+    std::string error_output() const override { return process_.error_output(); }
+    void end_session() override;
+
+private:
+    // Serves the clients a moment, for what they were sent to reach them.
+    void serve() const;
+    // The ruler's layer surface as last committed; none once it is gone.
+    const wayland_driver::Commit* shown() const;
+
+    mutable wayland_driver::TestCompositor compositor_;
+    window_driver::ChildProcess process_;
+    Point pointer_;
+};
+
+class CompositorDriver : public Driver {
+public:
+    std::string name() const override { return "TestCompositor"; }
+    std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
+        return std::make_unique<CompositorRuler>(launch);
+    }
+    std::vector<std::string> close_requests() const override;
+    std::map<Ability, std::string> cannot() const override;
+};
+
+const CompositorDriver& test_compositor();
+
+}  // namespace ruler::window_tests
