@@ -40,7 +40,7 @@ CompositorRuler::CompositorRuler(const Launch& launch)
       compositor_({.mode = output}),
       process_(compositor_launch(launch, compositor_)) {
     const bool up = compositor_.serve_until(
-        [&] { return (shown() && compositor_.has_pointer()) || !running(); });
+        [&] { return (own_surface() && compositor_.has_pointer()) || !running(); });
     if (!running()) throw std::runtime_error("the ruler ended at its start: " + error_output());
     if (!up) {
         throw std::runtime_error("the ruler committed no layer surface or took no pointer: " +
@@ -52,22 +52,47 @@ void CompositorRuler::serve() const {
     compositor_.serve_until([] { return false; }, std::chrono::milliseconds(1));
 }
 
-const wayland_driver::Commit* CompositorRuler::shown() const {
-    const std::size_t count = compositor_.layer_surface_count();
-    if (count == 0 || !compositor_.layer_surface_alive(count - 1)) return nullptr;
-    const auto& commits = compositor_.layer_commits();
-    return commits.empty() ? nullptr : &commits.back();
+std::vector<std::size_t> CompositorRuler::shown_surfaces() const {
+    std::vector<std::size_t> shown;
+    for (std::size_t which = 0; which < compositor_.layer_surface_count(); ++which) {
+        if (compositor_.layer_surface_alive(which) && compositor_.layer_surface(which).current) {
+            shown.push_back(which);
+        }
+    }
+    return shown;
+}
+
+std::optional<std::size_t> CompositorRuler::own_surface() const {
+    std::optional<std::size_t> own;
+    for (const std::size_t which : shown_surfaces()) {
+        if (compositor_.layer_surface(which).pid == process_.pid()) own = which;
+    }
+    return own;
 }
 
 // The one output lies at the origin: a margin is a place on the desktop.
-Rect CompositorRuler::bounds() const {
-    serve();
-    const wayland_driver::Commit* commit = shown();
-    return commit ? Rect::at(commit->margin, logical_size(*commit)) : Rect{};
+Rect CompositorRuler::placed(std::size_t surface) const {
+    const wayland_driver::Commit& commit = *compositor_.layer_surface(surface).current;
+    return Rect::at(commit.margin, logical_size(commit));
 }
 
-std::optional<OtherRuler> CompositorRuler::other_ruler(const Program&) const {
-    throw std::logic_error("the test compositor tells no client's layer surface from another's");
+Rect CompositorRuler::bounds() const {
+    serve();
+    const auto own = own_surface();
+    return own ? placed(*own) : Rect{};
+}
+
+std::optional<OtherRuler> CompositorRuler::other_ruler(const Program& program) const {
+    serve();
+    std::vector<std::size_t> found;
+    for (const std::size_t which : shown_surfaces()) {
+        const auto surface = compositor_.layer_surface(which);
+        if (surface.pid != process_.pid() && surface.name_space == program.name) {
+            found.push_back(which);
+        }
+    }
+    if (found.size() != 1) return std::nullopt;
+    return OtherRuler{placed(found.front()), compositor_.layer_surface(found.front()).pid};
 }
 
 // The seat sends the surface where the pointer is on it, as it stands now.
@@ -75,7 +100,8 @@ void CompositorRuler::move_to(Point at) {
     compositor_.shift_pointer({at.x - pointer_.x, at.y - pointer_.y});
     pointer_ = at;
     const Rect now = bounds();
-    compositor_.point_at({at.x - now.left, at.y - now.top});
+    if (const auto own = own_surface())
+        compositor_.point_at({at.x - now.left, at.y - now.top}, *own);
     serve();
 }
 
@@ -99,11 +125,14 @@ void CompositorRuler::drag(Point from, Point to) {
     release();
 }
 
+// Each surface over those made before it, at scale 1 as the output's.
 Bitmap CompositorRuler::screen(Rect area) const {
+    serve();
     Bitmap seen(area.width(), area.height(), background);
-    const Rect at = bounds();
-    if (const wayland_driver::Commit* commit = shown(); commit && commit->buffer_scale == 1) {
-        seen.blit(commit->buffer, {at.left - area.left, at.top - area.top}, seen.bounds());
+    for (const std::size_t which : shown_surfaces()) {
+        const Rect at = placed(which);
+        seen.blit(compositor_.layer_surface(which).current->buffer,
+                  {at.left - area.left, at.top - area.top}, seen.bounds());
     }
     return seen;
 }
@@ -112,9 +141,10 @@ Rect CompositorRuler::centring_area() const { return Rect::at({0, 0}, output); }
 
 std::map<std::string, bool> CompositorRuler::kept_on_top() const {
     serve();
-    const wayland_driver::Commit* commit = shown();
-    if (!commit) return {};
-    return {{"the overlay layer", commit->layer == ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY}};
+    const auto own = own_surface();
+    if (!own) return {};
+    const std::uint32_t layer = compositor_.layer_surface(*own).current->layer;
+    return {{"the overlay layer", layer == ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY}};
 }
 
 std::unique_ptr<OtherWindow> CompositorRuler::open_other_window(Rect, Rgb) const {
@@ -136,6 +166,11 @@ bool CompositorRuler::running() {
 }
 
 void CompositorRuler::end_session() {
+    // A sibling runs on its own and would outlive the ruler.
+    for (std::size_t which = 0; which < compositor_.layer_surface_count(); ++which) {
+        const pid_t client = compositor_.layer_surface(which).pid;
+        if (client != process_.pid() && client > 0) kill(client, SIGTERM);
+    }
     if (running()) process_.send_signal(SIGTERM);
     wait_for_exit();
 }
@@ -148,8 +183,6 @@ std::vector<std::string> CompositorDriver::close_requests() const {
 std::map<Ability, std::string> CompositorDriver::cannot() const {
     return {
         {Ability::other_windows, "it shows no other client's window to raise over the ruler"},
-        {Ability::sibling,
-         "it tells no client's layer surface from another's, so the sibling's is not found"},
         {Ability::keyboard_focus, "its seat has no keyboard"},
     };
 }

@@ -6,6 +6,7 @@
 // otherwise empty output.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,8 +45,13 @@ public:
 private:
     // Serves the clients a moment, for what they were sent to reach them.
     void serve() const;
-    // The ruler's layer surface as last committed; none once it is gone.
-    const wayland_driver::Commit* shown() const;
+    // The ruler's latest layer surface, counted as the compositor counts
+    // them; none before its first commit or once it is gone.
+    std::optional<std::size_t> own_surface() const;
+    // Every layer surface committed and not gone, in the order made.
+    std::vector<std::size_t> shown_surfaces() const;
+    // Where a layer surface stands on the one output.
+    Rect placed(std::size_t surface) const;
 
     mutable wayland_driver::TestCompositor compositor_;
     window_driver::ChildProcess process_;

@@ -105,9 +105,14 @@ void add_seat(State& state) {
 bool TestCompositor::has_pointer() const { return !state_->pointers.empty(); }
 
 void TestCompositor::point_at(ruler::Point at) {
+    if (state_->layer_surfaces.empty()) return;
+    point_at(at, state_->layer_surfaces.size() - 1);
+}
+
+void TestCompositor::point_at(ruler::Point at, std::size_t which) {
     State& state = *state_;
-    if (!state.layer_surface || !state.layer_surface->resource) return;
-    wl_resource* surface = state.layer_surface->resource;
+    wl_resource* surface = state.layer_surfaces.at(which)->resource;
+    if (!surface) return;
     const wl_fixed_t x = wl_fixed_from_int(at.x);
     const wl_fixed_t y = wl_fixed_from_int(at.y);
     for (wl_resource* pointer : state.pointers) {

@@ -44,6 +44,8 @@ struct Surface {
     std::optional<ruler::Size> configured;
     std::size_t output = 0;
     std::uint32_t layer_kind = 0;
+    pid_t pid = 0;
+    std::string name_space;
     void commit();
     // Sends a configure where the size asked for was not yet configured.
     void configure();

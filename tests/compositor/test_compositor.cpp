@@ -93,6 +93,11 @@ bool TestCompositor::layer_surface_alive(std::size_t which) const {
     return state_->layer_surfaces.at(which)->layer_resource != nullptr;
 }
 
+TestCompositor::LayerSurface TestCompositor::layer_surface(std::size_t which) const {
+    const Surface& surface = *state_->layer_surfaces.at(which);
+    return {surface.pid, surface.name_space, surface.commits.empty() ? nullptr : &surface.current};
+}
+
 void TestCompositor::close_layer_surface(std::size_t which) {
     wl_resource* layer = state_->layer_surfaces.at(which)->layer_resource;
     if (layer) zwlr_layer_surface_v1_send_closed(layer);

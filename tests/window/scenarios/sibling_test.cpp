@@ -70,8 +70,6 @@ TEST_P(Sibling, StartsTheOneBesideItNotOneInTheWorkingFolder) {
         << sibling.name << " does not show its composed face: " << difference;
 }
 
-// The test compositor's driver cannot.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sibling);
 INSTANTIATE_TEST_SUITE_P(Scenario, Sibling,
                          ::testing::ValuesIn(rows({Ability::clicks, Ability::sibling})), row_name);
 
