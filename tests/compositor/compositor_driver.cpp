@@ -11,8 +11,6 @@
 namespace ruler::window_tests {
 namespace {
 
-// The screen the X11 drivers have: every ruler grows in place on it.
-constexpr Size output{1280, 1024};
 // What the output shows where no surface is.
 constexpr Rgb background{0x20, 0x40, 0x60};
 
@@ -21,6 +19,9 @@ window_driver::LaunchOptions compositor_launch(const Launch& launch,
     window_driver::LaunchOptions options;
     options.argv = {launch.executable.empty() ? launch.program.executable : launch.executable};
     options.environment = compositor.client_environment();
+    // The theme the pointer's tests read.
+    options.environment.push_back({"XCURSOR_THEME", "Adwaita"});
+    options.environment.push_back({"XCURSOR_SIZE", "24"});
     options.environment.insert(options.environment.end(), launch.environment.begin(),
                                launch.environment.end());
     options.working_directory = launch.working_directory;
@@ -35,9 +36,10 @@ Size logical_size(const wayland_driver::Commit& commit) {
 
 }  // namespace
 
-CompositorRuler::CompositorRuler(const Launch& launch)
+CompositorRuler::CompositorRuler(const Launch& launch,
+                                 const wayland_driver::CompositorOptions& options)
     : RulerUnderTest(window_driver::generous_timeout),
-      compositor_({.mode = output}),
+      compositor_(options),
       process_(compositor_launch(launch, compositor_)) {
     const bool up = compositor_.serve_until(
         [&] { return (own_surface() && compositor_.has_pointer()) || !running(); });
@@ -127,6 +129,9 @@ void CompositorRuler::drag(Point from, Point to) {
 
 // Each surface over those made before it, at scale 1 as the output's.
 Bitmap CompositorRuler::screen(Rect area) const {
+    if (compositor_.options().output_scale != 1 || compositor_.options().preferred_scale) {
+        throw std::logic_error("the test compositor composes its screen at scale 1 only");
+    }
     serve();
     Bitmap seen(area.width(), area.height(), background);
     for (const std::size_t which : shown_surfaces()) {
@@ -137,7 +142,12 @@ Bitmap CompositorRuler::screen(Rect area) const {
     return seen;
 }
 
-Rect CompositorRuler::centring_area() const { return Rect::at({0, 0}, output); }
+Rect CompositorRuler::centring_area() const {
+    const wayland_driver::CompositorOptions& options = compositor_.options();
+    if (options.logical_size) return Rect::at({0, 0}, *options.logical_size);
+    return Rect::at({0, 0}, {options.mode.width / options.output_scale,
+                             options.mode.height / options.output_scale});
+}
 
 std::map<std::string, bool> CompositorRuler::kept_on_top() const {
     serve();

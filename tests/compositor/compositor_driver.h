@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/compositor/test_compositor.h"
@@ -22,7 +23,7 @@ namespace ruler::window_tests {
 class CompositorRuler : public RulerUnderTest {
 public:
     // Throws when the ruler commits no layer surface or takes no pointer.
-    explicit CompositorRuler(const Launch& launch);
+    CompositorRuler(const Launch& launch, const wayland_driver::CompositorOptions& options);
     ~CompositorRuler() override { end_session(); }
 
     Rect bounds() const override;
@@ -42,6 +43,9 @@ public:
     std::string error_output() const override { return process_.error_output(); }
     void end_session() override;
 
+    // What only the test compositor has, for the tests of what only it shows.
+    wayland_driver::TestCompositor& compositor() { return compositor_; }
+
 private:
     // Serves the clients a moment, for what they were sent to reach them.
     void serve() const;
@@ -60,12 +64,24 @@ private:
 
 class CompositorDriver : public Driver {
 public:
+    // By default one output of scale 1, the X11 drivers' screen, on which
+    // every ruler grows in place.
+    explicit CompositorDriver(wayland_driver::CompositorOptions options = {.mode = {1280, 1024}})
+        : options_(std::move(options)) {}
+
     std::string name() const override { return "TestCompositor"; }
     std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
-        return std::make_unique<CompositorRuler>(launch);
+        return start_compositor(launch);
+    }
+    // The same, with what only the test compositor has.
+    std::unique_ptr<CompositorRuler> start_compositor(const Launch& launch) const {
+        return std::make_unique<CompositorRuler>(launch, options_);
     }
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
+
+private:
+    wayland_driver::CompositorOptions options_;
 };
 
 const CompositorDriver& test_compositor();

@@ -62,6 +62,8 @@ TestCompositor::~TestCompositor() {
     std::filesystem::remove_all(state_->folder, ignored);
 }
 
+const CompositorOptions& TestCompositor::options() const { return state_->options; }
+
 std::vector<std::pair<std::string, std::optional<std::string>>> TestCompositor::client_environment()
     const {
     return {{"XDG_RUNTIME_DIR", state_->folder},

@@ -63,6 +63,7 @@ public:
     TestCompositor(const TestCompositor&) = delete;
     TestCompositor& operator=(const TestCompositor&) = delete;
 
+    const CompositorOptions& options() const;
     // What a client needs in its environment to reach this compositor only.
     std::vector<std::pair<std::string, std::optional<std::string>>> client_environment() const;
 
