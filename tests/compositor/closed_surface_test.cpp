@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "ruler/form/application.h"
+#include "tests/compositor/committed_face.h"
 #include "tests/compositor/layer_shell_server_protocol.h"
-#include "tests/compositor/scaled_ruler.h"
 #include "tests/window/window_test_support.h"
 
-namespace ruler::wayland_tests {
+namespace ruler::window_tests {
 namespace {
 
 using wayland_driver::TestCompositor;
@@ -42,12 +42,14 @@ class OnTwoOutputs {
 public:
     explicit OnTwoOutputs(const Program& program)
         : program_(program),
-          ruler_(program, {.mode = first_size,
-                           .further_outputs = {{second_corner(program), {1200, 1000}}}}) {
-        ruler_.mirror->activated();
+          ruler_(CompositorDriver({.mode = first_size,
+                                   .further_outputs = {{second_corner(program), {1200, 1000}}}})
+                     .start_compositor({program})),
+          mirror_(program.mirror()) {
+        mirror_->activated();
     }
 
-    TestCompositor& compositor() { return ruler_.compositor; }
+    TestCompositor& compositor() { return ruler_->compositor(); }
     Point start() const { return start_of(program_); }
     Point corner() const { return second_corner(program_); }
 
@@ -63,7 +65,7 @@ public:
                    latest.back().output == output && latest.back().margin == margin &&
                    latest.back().layer == layer;
         });
-        if (there) return ruler_.commits_face({face_size(*ruler_.mirror), 1, false});
+        if (there) return commits_face(*ruler_, *mirror_, {face_size(*mirror_), 1, false});
         auto failure = ::testing::AssertionFailure()
                        << "not at margins " << margin.x << ", " << margin.y << ": "
                        << compositor().layer_surface_count() << " layer surfaces";
@@ -72,17 +74,17 @@ public:
             failure << ", the latest last committed on output " << last.output << " at margins "
                     << last.margin.x << ", " << last.margin.y << " in layer " << last.layer;
         }
-        return failure << "; the ruler said \"" << ruler_.process.error_output() << "\"";
+        return failure << "; the ruler said \"" << ruler_->error_output() << "\"";
     }
 
     // A click on a button of the latest surface, and of the mirror.
     void click(RulerButton which) {
-        const Point at = window_tests::centre_of(ruler_.mirror->button(which));
+        const Point at = centre_of(mirror_->button(which));
         ASSERT_TRUE(compositor().serve_until([&] { return compositor().has_pointer(); }));
         compositor().point_at(at);
         compositor().press(true);
         compositor().press(false);
-        window_tests::mirror_click(*ruler_.mirror, which);
+        mirror_click(*mirror_, which);
     }
 
     // Serves a while, and says whether the ruler made no new surface in it.
@@ -95,7 +97,8 @@ public:
 
 private:
     const Program& program_;
-    ScaledRuler ruler_;
+    std::unique_ptr<CompositorRuler> ruler_;
+    std::unique_ptr<TRulerForm> mirror_;
 };
 
 class ClosedSurface : public ::testing::TestWithParam<const Program*> {};
@@ -171,4 +174,4 @@ INSTANTIATE_TEST_SUITE_P(Wayland, ClosedSurface,
                          ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
-}  // namespace ruler::wayland_tests
+}  // namespace ruler::window_tests

@@ -1,10 +1,11 @@
-// A seat with a pointer only, which the test moves and presses; the shape a
-// client sets for it is kept.
+// A seat with a pointer only, which the test moves and presses, and its
+// relative motion; the shape a client sets for it is kept.
 #include <linux/input-event-codes.h>
 
 #include <algorithm>
 
 #include "tests/compositor/compositor_state.h"
+#include "tests/compositor/relative_pointer_server_protocol.h"
 
 namespace wayland_driver {
 namespace {
@@ -60,9 +61,36 @@ const struct wl_seat_interface seat_requests = {
     .release = destroy_resource,
 };
 
+const struct zwp_relative_pointer_v1_interface relative_pointer_requests = {.destroy =
+                                                                                destroy_resource};
+
+const struct zwp_relative_pointer_manager_v1_interface relative_pointer_manager_requests = {
+    .destroy = destroy_resource,
+    .get_relative_pointer =
+        [](wl_client* client, wl_resource* resource, std::uint32_t id, wl_resource*) {
+            State& state = state_of(resource);
+            wl_resource* relative = wl_resource_create(client, &zwp_relative_pointer_v1_interface,
+                                                       wl_resource_get_version(resource), id);
+            wl_resource_set_implementation(
+                relative, &relative_pointer_requests, &state, [](wl_resource* gone) {
+                    auto& relatives = state_of(gone).relative_pointers;
+                    relatives.erase(std::find(relatives.begin(), relatives.end(), gone));
+                });
+            state.relative_pointers.push_back(relative);
+        },
+};
+
 }  // namespace
 
 void add_seat(State& state) {
+    wl_global_create(state.display, &zwp_relative_pointer_manager_v1_interface, 1, &state,
+                     [](wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+                         wl_resource* manager =
+                             wl_resource_create(client, &zwp_relative_pointer_manager_v1_interface,
+                                                static_cast<int>(version), id);
+                         wl_resource_set_implementation(manager, &relative_pointer_manager_requests,
+                                                        data, nullptr);
+                     });
     wl_global_create(state.display, &wl_seat_interface, 3, &state,
                      [](wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
                          wl_resource* seat = wl_resource_create(client, &wl_seat_interface,
@@ -77,9 +105,14 @@ void add_seat(State& state) {
 bool TestCompositor::has_pointer() const { return !state_->pointers.empty(); }
 
 void TestCompositor::point_at(ruler::Point at) {
+    if (state_->layer_surfaces.empty()) return;
+    point_at(at, state_->layer_surfaces.size() - 1);
+}
+
+void TestCompositor::point_at(ruler::Point at, std::size_t which) {
     State& state = *state_;
-    if (!state.layer_surface || !state.layer_surface->resource) return;
-    wl_resource* surface = state.layer_surface->resource;
+    wl_resource* surface = state.layer_surfaces.at(which)->resource;
+    if (!surface) return;
     const wl_fixed_t x = wl_fixed_from_int(at.x);
     const wl_fixed_t y = wl_fixed_from_int(at.y);
     for (wl_resource* pointer : state.pointers) {
@@ -95,6 +128,15 @@ void TestCompositor::point_at(ruler::Point at) {
     }
     if (!state.pointers.empty()) state.pointer_surface = surface;
     wl_display_flush_clients(state.display);
+}
+
+void TestCompositor::shift_pointer(ruler::Point by) {
+    const wl_fixed_t dx = wl_fixed_from_int(by.x);
+    const wl_fixed_t dy = wl_fixed_from_int(by.y);
+    for (wl_resource* relative : state_->relative_pointers) {
+        zwp_relative_pointer_v1_send_relative_motion(relative, 0, 0, dx, dy, dx, dy);
+    }
+    wl_display_flush_clients(state_->display);
 }
 
 void TestCompositor::press(bool pressed) {

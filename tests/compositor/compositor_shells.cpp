@@ -39,10 +39,12 @@ const struct zwlr_layer_surface_v1_interface layer_surface_requests = {
 const struct zwlr_layer_shell_v1_interface layer_shell_requests = {
     .get_layer_surface =
         [](wl_client* client, wl_resource* resource, std::uint32_t id, wl_resource* surface,
-           wl_resource* output, std::uint32_t layer, const char*) {
+           wl_resource* output, std::uint32_t layer, const char* name_space) {
             auto& state = *static_cast<State*>(wl_resource_get_user_data(resource));
             Surface& target = surface_of(surface);
             target.layer = true;
+            wl_client_get_credentials(client, &target.pid, nullptr, nullptr);
+            target.name_space = name_space;
             target.output = output ? output_of(output).index : 0;
             target.layer_kind = layer;
             target.layer_resource = wl_resource_create(client, &zwlr_layer_surface_v1_interface,

@@ -44,6 +44,8 @@ struct Surface {
     std::optional<ruler::Size> configured;
     std::size_t output = 0;
     std::uint32_t layer_kind = 0;
+    pid_t pid = 0;
+    std::string name_space;
     void commit();
     // Sends a configure where the size asked for was not yet configured.
     void configure();
@@ -73,6 +75,7 @@ struct TestCompositor::State {
     bool configures_held = false;
     std::vector<wl_resource*> fractional_scales;
     std::vector<wl_resource*> pointers;
+    std::vector<wl_resource*> relative_pointers;
     wl_resource* pointer_surface = nullptr;  // the surface the pointer entered
     Surface* cursor = nullptr;
     ruler::Point cursor_hotspot;

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ruler/form/application.h"
-#include "tests/compositor/scaled_ruler.h"
+#include "tests/compositor/committed_face.h"
 #include "tests/window/window_test_support.h"
 
-namespace ruler::wayland_tests {
+namespace ruler::window_tests {
 namespace {
 
 using wayland_driver::Commit;
@@ -36,26 +36,30 @@ TEST_P(FractionalFace, EachDevicePixelShowsTheFacePixelItsCentreLiesIn) {
         {"2", 240, 2},    {"whole 2 without", 0, 2}, {"1 without", 0, 1},
     };
     for (const auto& c : cases) {
-        ScaledRuler ruler(*GetParam(),
-                          {.output_scale = c.output_scale, .preferred_scale = c.preferred});
-        const Size logical = face_size(*ruler.mirror);
+        const auto ruler =
+            CompositorDriver({.output_scale = c.output_scale, .preferred_scale = c.preferred})
+                .start_compositor({*GetParam()});
+        const auto mirror = GetParam()->mirror();
+        const Size logical = face_size(*mirror);
         if (c.preferred) {
-            EXPECT_TRUE(ruler.commits_face({times(logical, c.preferred)})) << c.what;
+            EXPECT_TRUE(commits_face(*ruler, *mirror, {times(logical, c.preferred)})) << c.what;
         } else {
-            EXPECT_TRUE(
-                ruler.commits_face({times(logical, c.output_scale * 120), c.output_scale, false}))
+            EXPECT_TRUE(commits_face(*ruler, *mirror,
+                                     {times(logical, c.output_scale * 120), c.output_scale, false}))
                 << c.what;
         }
     }
 }
 
 TEST_P(FractionalFace, ANewPreferredScaleIsFollowed) {
-    ScaledRuler ruler(*GetParam(), {.output_scale = 2, .preferred_scale = 150});
-    const Size logical = face_size(*ruler.mirror);
-    ASSERT_TRUE(ruler.commits_face({times(logical, 150)}));
+    const auto ruler = CompositorDriver({.output_scale = 2, .preferred_scale = 150})
+                           .start_compositor({*GetParam()});
+    const auto mirror = GetParam()->mirror();
+    const Size logical = face_size(*mirror);
+    ASSERT_TRUE(commits_face(*ruler, *mirror, {times(logical, 150)}));
     for (const int scale : {210, 120, 180}) {
-        ruler.compositor.prefer_scale(scale);
-        EXPECT_TRUE(ruler.commits_face({times(logical, scale)})) << scale << "/120";
+        ruler->compositor().prefer_scale(scale);
+        EXPECT_TRUE(commits_face(*ruler, *mirror, {times(logical, scale)})) << scale << "/120";
     }
 }
 
@@ -63,13 +67,15 @@ TEST_P(FractionalFace, ANewPreferredScaleIsFollowed) {
 // ruler is centred on that.
 TEST_P(FractionalFace, StartsCentredOnTheLogicalSizeTheCompositorTells) {
     constexpr Size logical_output{1280, 800};
-    ScaledRuler ruler(*GetParam(), {.mode = {1920, 1200},
-                                    .output_scale = 2,
-                                    .preferred_scale = 180,
-                                    .logical_size = logical_output});
-    const Size logical = face_size(*ruler.mirror);
-    ASSERT_TRUE(ruler.commits_face({times(logical, 180)}));
-    EXPECT_EQ(ruler.compositor.layer_commits().back().margin,
+    const auto ruler = CompositorDriver({.mode = {1920, 1200},
+                                         .output_scale = 2,
+                                         .preferred_scale = 180,
+                                         .logical_size = logical_output})
+                           .start_compositor({*GetParam()});
+    const auto mirror = GetParam()->mirror();
+    const Size logical = face_size(*mirror);
+    ASSERT_TRUE(commits_face(*ruler, *mirror, {times(logical, 180)}));
+    EXPECT_EQ(ruler->compositor().layer_commits().back().margin,
               centred_position(logical_output, logical));
 }
 
@@ -107,24 +113,25 @@ TEST_P(FractionalFace, StartsCentredOnTheLogicalSizeTheCompositorTells) {
 // The button's pressed look, then its released one and the nudge.
 TEST_P(FractionalFace, AClickDamagesEveryDevicePixelItChanges) {
     for (const int scale : {150, 180, 210}) {
-        ScaledRuler ruler(*GetParam(), {.output_scale = 2, .preferred_scale = scale});
-        const Size device = times(face_size(*ruler.mirror), scale);
-        ASSERT_TRUE(ruler.commits_face({device})) << scale;
-        wayland_driver::TestCompositor& compositor = ruler.compositor;
+        const auto ruler = CompositorDriver({.output_scale = 2, .preferred_scale = scale})
+                               .start_compositor({*GetParam()});
+        const auto mirror = GetParam()->mirror();
+        const Size device = times(face_size(*mirror), scale);
+        ASSERT_TRUE(commits_face(*ruler, *mirror, {device})) << scale;
+        wayland_driver::TestCompositor& compositor = ruler->compositor();
         const auto& commits = compositor.layer_commits();
         const std::size_t first = commits.size();
         const Point start = commits.back().margin;
-        const Point on_nudge =
-            window_tests::centre_of(ruler.mirror->button(RulerButton::nudge_right));
+        const Point on_nudge = centre_of(mirror->button(RulerButton::nudge_right));
         ASSERT_TRUE(compositor.serve_until([&] { return compositor.has_pointer(); }));
         compositor.point_at(on_nudge);
         compositor.press(true);
-        ruler.mirror->activated();
-        ruler.mirror->mouse_down(on_nudge);
-        EXPECT_TRUE(ruler.commits_face({device})) << "pressed at " << scale;
+        mirror->activated();
+        mirror->mouse_down(on_nudge);
+        EXPECT_TRUE(commits_face(*ruler, *mirror, {device})) << "pressed at " << scale;
         compositor.press(false);
-        ruler.mirror->mouse_up(on_nudge);
-        EXPECT_TRUE(ruler.commits_face({device})) << "released at " << scale;
+        mirror->mouse_up(on_nudge);
+        EXPECT_TRUE(commits_face(*ruler, *mirror, {device})) << "released at " << scale;
         EXPECT_TRUE(compositor.serve_until([&] {
             return commits.back().margin == Point{start.x + 1, start.y};
         })) << "a nudge moves one logical pixel at "
@@ -137,4 +144,4 @@ INSTANTIATE_TEST_SUITE_P(Wayland, FractionalFace,
                          ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
-}  // namespace ruler::wayland_tests
+}  // namespace ruler::window_tests

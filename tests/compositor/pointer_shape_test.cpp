@@ -3,9 +3,9 @@
 // that buffer scale, its hotspot in logical pixels.
 #include <gtest/gtest.h>
 
-#include "tests/compositor/scaled_ruler.h"
+#include "tests/compositor/compositor_driver.h"
 
-namespace ruler::wayland_tests {
+namespace ruler::window_tests {
 namespace {
 
 struct Shape {
@@ -15,12 +15,13 @@ struct Shape {
 };
 
 Shape pointer_shape(int output_scale, int preferred_scale) {
-    ScaledRuler ruler(spanbar_program(),
-                      {.output_scale = output_scale, .preferred_scale = preferred_scale});
-    wayland_driver::TestCompositor& compositor = ruler.compositor;
+    const auto ruler =
+        CompositorDriver({.output_scale = output_scale, .preferred_scale = preferred_scale})
+            .start_compositor({spanbar_program()});
+    wayland_driver::TestCompositor& compositor = ruler->compositor();
     EXPECT_TRUE(compositor.serve_until([&] {
         return compositor.has_pointer() && !compositor.layer_commits().empty();
-    })) << ruler.process.error_output();
+    })) << ruler->error_output();
     compositor.point_at({2, 2});
     EXPECT_TRUE(compositor.serve_until([&] { return compositor.cursor() != nullptr; }))
         << "no pointer shape at scale " << output_scale;
@@ -47,4 +48,4 @@ TEST(PointerShape, IsTheThemesSizeTimesTheOutputScaleWithTheSameLogicalHotspot) 
 }
 
 }  // namespace
-}  // namespace ruler::wayland_tests
+}  // namespace ruler::window_tests

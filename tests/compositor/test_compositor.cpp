@@ -62,6 +62,8 @@ TestCompositor::~TestCompositor() {
     std::filesystem::remove_all(state_->folder, ignored);
 }
 
+const CompositorOptions& TestCompositor::options() const { return state_->options; }
+
 std::vector<std::pair<std::string, std::optional<std::string>>> TestCompositor::client_environment()
     const {
     return {{"XDG_RUNTIME_DIR", state_->folder},
@@ -91,6 +93,11 @@ std::size_t TestCompositor::layer_surface_count() const { return state_->layer_s
 
 bool TestCompositor::layer_surface_alive(std::size_t which) const {
     return state_->layer_surfaces.at(which)->layer_resource != nullptr;
+}
+
+TestCompositor::LayerSurface TestCompositor::layer_surface(std::size_t which) const {
+    const Surface& surface = *state_->layer_surfaces.at(which);
+    return {surface.pid, surface.name_space, surface.commits.empty() ? nullptr : &surface.current};
 }
 
 void TestCompositor::close_layer_surface(std::size_t which) {

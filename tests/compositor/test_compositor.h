@@ -2,11 +2,14 @@
 // of a chosen mode and scale, and where asked further ones beside it, shared
 // memory, the layer shell, and where asked the viewporter and the
 // fractional-scale manager with a preferred scale and xdg-output with logical
-// sizes and positions, and a seat whose pointer the test moves. It draws
+// sizes and positions, and a seat whose pointer the test moves, relative
+// motion included. It draws
 // nothing: it keeps what each commit of a surface made current, for the test
 // to read, and closes layer surfaces or has outputs describe themselves anew
 // when the test says.
 #pragma once
+
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstddef>
@@ -60,6 +63,7 @@ public:
     TestCompositor(const TestCompositor&) = delete;
     TestCompositor& operator=(const TestCompositor&) = delete;
 
+    const CompositorOptions& options() const;
     // What a client needs in its environment to reach this compositor only.
     std::vector<std::pair<std::string, std::optional<std::string>>> client_environment() const;
 
@@ -73,6 +77,13 @@ public:
     // from 0 in that order) is still there.
     std::size_t layer_surface_count() const;
     bool layer_surface_alive(std::size_t which) const;
+    // One of them as its client made it and last committed it.
+    struct LayerSurface {
+        pid_t pid;               // its client's
+        std::string name_space;  // the name it gave it
+        const Commit* current;   // null before its first commit
+    };
+    LayerSurface layer_surface(std::size_t which) const;
     // Takes a layer surface away, as when its output goes.
     void close_layer_surface(std::size_t which);
     // While held, a new layer surface waits for its first configure.
@@ -87,9 +98,12 @@ public:
     void prefer_scale(int scale_120ths);
     // Whether a client holds the seat's pointer, which the calls below need.
     bool has_pointer() const;
-    // The pointer enters the latest layer surface at `surface` (logical
-    // pixels), or moves there.
+    // The pointer enters the latest layer surface, or the one counted as
+    // above, at `surface` (logical pixels), or moves there.
     void point_at(ruler::Point surface);
+    void point_at(ruler::Point surface, std::size_t which);
+    // The pointer's own motion by `by`, before the motion it makes on a surface.
+    void shift_pointer(ruler::Point by);
     // The left button pressed or released where the pointer is.
     void press(bool pressed);
 

@@ -7,17 +7,18 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "tests/sway/ruler_on_sway.h"
+#include "tests/sway/sway_driver.h"
 #include "tests/window/driver/child_process.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/driver/x_connection.h"
 #include "tests/window/driver/x_server.h"
 
-namespace ruler::sway_tests {
+namespace ruler::window_tests {
 namespace {
 
 // A headless weston, which offers no layer shell, in a runtime folder of its own.
@@ -68,19 +69,22 @@ TEST(BackendChoice, ACompositorWithoutTheLayerShellLeavesTheRulerToX11) {
 
 TEST(BackendChoice, ACompositorWithTheLayerShellTakesTheRulerBeforeX11) {
     window_driver::XServer server;
-    RulerOnSway ruler{spanbar_program()};
+    const auto ruler = headless_sway().start_sway({spanbar_program()});
     // The ruler started without DISPLAY; this one has both.
-    window_driver::ChildProcess both({{spanbar_program().executable},
-                                      [&] {
-                                          auto environment = ruler.session.client_environment();
-                                          environment.emplace_back("DISPLAY", server.display());
-                                          return environment;
-                                      }(),
-                                      {},
-                                      {}});
-    ruler.process.send_signal(SIGTERM);
-    ASSERT_TRUE(ruler.process.wait_for_exit(window_driver::generous_timeout));
-    EXPECT_TRUE(ruler.shows_face()) << both.error_output();
+    Environment environment = ruler->client_environment();
+    environment.emplace_back("DISPLAY", server.display());
+    window_driver::ChildProcess both({{spanbar_program().executable}, environment, {}, {}});
+    ruler->send_signal(SIGTERM);
+    ASSERT_TRUE(ruler->wait_for_exit());
+    // Its face on sway, where the one ended stood.
+    const auto mirror = spanbar_program().mirror();
+    const Bitmap face = mirror->compose(ruler->colors());
+    std::optional<OtherRuler> shown;
+    EXPECT_TRUE(window_driver::wait_until([&] {
+        shown = ruler->other_ruler(spanbar_program());
+        return shown && shown->pid == both.pid() &&
+               ruler->face_difference(ruler->screen(shown->bounds), face).empty();
+    })) << both.error_output();
     window_driver::XConnection x(server.display());
     EXPECT_FALSE(window_driver::find_window_by_pid(x, both.pid()).has_value());
 }
@@ -102,4 +106,4 @@ TEST(BackendChoice, NeitherSaysWhyForBothInOneLineAndExitCodeOne) {
 }
 
 }  // namespace
-}  // namespace ruler::sway_tests
+}  // namespace ruler::window_tests

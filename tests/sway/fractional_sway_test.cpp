@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "tests/sway/driver/output_capture.h"
-#include "tests/sway/ruler_on_sway.h"
+#include "tests/sway/sway_driver.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/window_test_support.h"
 
-namespace ruler::sway_tests {
+namespace ruler::window_tests {
 namespace {
 
 constexpr Size output{1280, 800};
@@ -20,9 +20,9 @@ constexpr double scale = 1.5;
 
 // What differs from the background in the output's upper left, device pixels;
 // the pointer waits in the far corner, outside it.
-Rect shown_area(RulerOnSway& ruler) {
-    ruler.pointer.move_to({output.width - 1, output.height - 1});
-    const Bitmap seen = sway_driver::capture(ruler.session, {0, 0, 1200, 750});
+Rect shown_area(SwayRuler& ruler) {
+    ruler.move_to({output.width - 1, output.height - 1});
+    const Bitmap seen = sway_driver::capture(ruler.session(), {0, 0, 1200, 750});
     const Rgb background = seen.pixel(0, 0);
     Rect shown;
     for (int y = 0; y < seen.height(); ++y) {
@@ -37,26 +37,31 @@ bool about(int device, int logical) { return std::abs(device - logical * scale) 
 
 class OnFractionalSway : public ::testing::TestWithParam<const Program*> {
 protected:
-    RulerOnSway ruler{*GetParam(), {.output = output, .scale = 2, .fractional_scale = 180}};
+    std::unique_ptr<SwayRuler> ruler =
+        SwayDriver({.output = output, .scale = 2, .fractional_scale = 180})
+            .start_sway({*GetParam()});
+    std::unique_ptr<TRulerForm> mirror = GetParam()->mirror();
 };
 
 TEST_P(OnFractionalSway, ShowsAFaceOfItsLogicalSizeCentredAndANudgeMovesOneLogicalPixel) {
-    const Size face{ruler.mirror->Width(), ruler.mirror->Height()};
+    const Size face{mirror->Width(), mirror->Height()};
     Rect shown;
     ASSERT_TRUE(window_driver::wait_until([&] {
-        shown = shown_area(ruler);
+        shown = shown_area(*ruler);
         return about(shown.width(), face.width) && about(shown.height(), face.height);
     })) << "the output shows "
-        << shown.width() << " x " << shown.height() << " device pixels; "
-        << ruler.process.error_output();
-    ruler.at = {static_cast<int>(std::lround(shown.left / scale)),
-                static_cast<int>(std::lround(shown.top / scale))};
+        << shown.width() << " x " << shown.height() << " device pixels; " << ruler->error_output();
+    const Point at{static_cast<int>(std::lround(shown.left / scale)),
+                   static_cast<int>(std::lround(shown.top / scale))};
     // Sway tells the logical size through xdg-output.
-    EXPECT_EQ(ruler.at, ruler.centred(*ruler.mirror));
-    ruler.click_button(RulerButton::nudge_right);
+    const Rect centred = centred_in(ruler->centring_area(), face);
+    EXPECT_EQ(at, (Point{centred.left, centred.top}));
+    // Aimed where the output shows it, whatever the ruler committed.
+    const Point nudge = centre_of(mirror->button(RulerButton::nudge_right));
+    ruler->click({at.x + nudge.x, at.y + nudge.y});
     Rect nudged;
     EXPECT_TRUE(window_driver::wait_until([&] {
-        nudged = shown_area(ruler);
+        nudged = shown_area(*ruler);
         const int moved = nudged.left - shown.left;
         return (moved == 1 || moved == 2) && nudged.top == shown.top &&
                about(nudged.width(), face.width);
@@ -68,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(Sway, OnFractionalSway,
                          ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
-}  // namespace ruler::sway_tests
+}  // namespace ruler::window_tests

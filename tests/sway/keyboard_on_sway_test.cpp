@@ -8,21 +8,23 @@
 #include <optional>
 
 #include "tests/sway/driver/full_screen_window.h"
-#include "tests/sway/ruler_on_sway.h"
+#include "tests/sway/sway_driver.h"
 
-namespace ruler::sway_tests {
+namespace ruler::window_tests {
 namespace {
 
 class KeyboardOnSway : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(KeyboardOnSway, KeysTypedReachTheWindowClickedLastNotTheRuler) {
-    RulerOnSway ruler(*GetParam());
-    ASSERT_TRUE(ruler.shows_face());
+    const auto ruler = headless_sway().start_sway({*GetParam()});
+    const auto mirror = GetParam()->mirror();
+    ASSERT_TRUE(ruler->shows(*mirror));
+    Point at = ruler->position();
     // Above the full-screen window, where it can be clicked.
-    ruler.click_button(RulerButton::stay_on_top);
-    ASSERT_TRUE(ruler.shows_face());
-    sway_driver::FullScreenWindow window(ruler.session.socket_path(), {0, 90, 200});
-    const Size output = ruler.session.options().output;
+    ruler->click_button(*mirror, RulerButton::stay_on_top);
+    ASSERT_TRUE(ruler->shows_at(*mirror, at));
+    sway_driver::FullScreenWindow window(ruler->session().socket_path(), {0, 90, 200});
+    const Size output = ruler->session().options().output;
     const struct {
         const char* what;
         std::optional<RulerButton> clicked;  // on the ruler, before the click on the window
@@ -32,12 +34,12 @@ TEST_P(KeyboardOnSway, KeysTypedReachTheWindowClickedLastNotTheRuler) {
     int typed = 0;
     for (const auto& step : steps) {
         if (step.clicked) {
-            ruler.click_button(*step.clicked);
-            if (*step.clicked == RulerButton::nudge_down) ++ruler.at.y;
-            ASSERT_TRUE(ruler.shows_face()) << step.what;
-            ruler.pointer.click({output.width - 1, output.height - 1});
+            ruler->click_button(*mirror, *step.clicked);
+            if (*step.clicked == RulerButton::nudge_down) ++at.y;
+            ASSERT_TRUE(ruler->shows_at(*mirror, at)) << step.what;
+            ruler->click({output.width - 1, output.height - 1});
         }
-        ruler.keyboard.tap();
+        ruler->keyboard().tap();
         EXPECT_EQ(window.keys_heard(), ++typed) << step.what;
     }
 }
@@ -46,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(Sway, KeyboardOnSway,
                          ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
-}  // namespace ruler::sway_tests
+}  // namespace ruler::window_tests

@@ -4,9 +4,10 @@
 // a nudge on the second moves it one logical pixel.
 #include <gtest/gtest.h>
 
-#include "tests/sway/ruler_on_sway.h"
+#include "tests/sway/sway_driver.h"
+#include "tests/window/window_test_support.h"
 
-namespace ruler::sway_tests {
+namespace ruler::window_tests {
 namespace {
 
 constexpr Size output_size{1280, 1024};
@@ -15,28 +16,36 @@ const sway_driver::FurtherOutput doubled{{output_size.width, 0}, output_size, 2}
 class MixedScales : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(MixedScales, EachRulerPixelIsABlockOfTheScaleOfTheOutputItShowsOn) {
-    RulerOnSway ruler(*GetParam(), {output_size, 1, {doubled}});
-    ASSERT_TRUE(ruler.shows_face()) << "at the start on scale 1";
-    const Point grip = face_point(*ruler.mirror);
+    const auto ruler = SwayDriver({output_size, 1, {doubled}}).start_sway({*GetParam()});
+    const auto mirror = GetParam()->mirror();
+    ASSERT_TRUE(ruler->stands_centred());
+    Point at = ruler->position();
+    ASSERT_TRUE(ruler->shows(*mirror)) << "at the start on scale 1";
+    const Point grip = face_point(*mirror);
     // Wholly on the output the drag ends on, well inside it.
-    const auto drag_to = [&](Point at) {
-        const Point from = ruler.on_output(grip);
-        ruler.pointer.drag(from, {from.x + at.x - ruler.at.x, from.y + at.y - ruler.at.y});
-        ruler.at = at;
+    const auto drag_to = [&](Point to) {
+        const Point from{at.x + grip.x, at.y + grip.y};
+        ruler->drag(from, {from.x + to.x - at.x, from.y + to.y - at.y});
+        at = to;
     };
-    drag_to({output_size.width + 100, ruler.at.y + 20});
-    EXPECT_TRUE(ruler.shows_face()) << "dragged onto scale 2";
-    ruler.click_button(RulerButton::nudge_right);
-    ++ruler.at.x;
-    EXPECT_TRUE(ruler.shows_face()) << "nudged on scale 2";
-    ruler.click_button(RulerButton::scale);
-    EXPECT_TRUE(ruler.shows_face()) << "switched to the pixel scale on scale 2";
-    drag_to({100, ruler.at.y - 40});
-    EXPECT_TRUE(ruler.shows_face()) << "dragged back onto scale 1";
+    drag_to({output_size.width + 100, at.y + 20});
+    EXPECT_TRUE(ruler->shows_face_at(*mirror, at)) << "dragged onto scale 2";
+    const auto click_button = [&](RulerButton which) {
+        const Point button = centre_of(mirror->button(which));
+        ruler->click({at.x + button.x, at.y + button.y});
+        mirror_click(*mirror, which);
+    };
+    click_button(RulerButton::nudge_right);
+    ++at.x;
+    EXPECT_TRUE(ruler->shows_face_at(*mirror, at)) << "nudged on scale 2";
+    click_button(RulerButton::scale);
+    EXPECT_TRUE(ruler->shows_face_at(*mirror, at)) << "switched to the pixel scale on scale 2";
+    drag_to({100, at.y - 40});
+    EXPECT_TRUE(ruler->shows_face_at(*mirror, at)) << "dragged back onto scale 1";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sway, MixedScales,
                          ::testing::Values(&spanbar_program(), &dropbar_program()), program_name);
 
 }  // namespace
-}  // namespace ruler::sway_tests
+}  // namespace ruler::window_tests

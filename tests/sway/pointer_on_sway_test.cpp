@@ -8,15 +8,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/sway/driver/output_capture.h"
-#include "tests/sway/ruler_on_sway.h"
+#include "tests/sway/sway_driver.h"
 #include "tests/window/driver/wait.h"
 
-namespace ruler::sway_tests {
+namespace ruler::window_tests {
 namespace {
 
 // One picture of an X cursor file: premultiplied ARGB, and where it points.
@@ -81,27 +82,32 @@ int largest_difference(const CursorPicture& picture, const Bitmap& under, const 
 }
 
 TEST(PointerOnSway, AtScaleTwoIsTheThemesPictureOfTwiceItsSize) {
-    RulerOnSway ruler(spanbar_program(), {{800, 600}, 2},
-                      {{"XCURSOR_THEME", "Adwaita"}, {"XCURSOR_SIZE", "24"}});
-    ASSERT_TRUE(ruler.shows_face());
+    // The theme the test reads, not the driver's invisible one.
+    const auto ruler = SwayDriver({{800, 600}, 2})
+                           .start_sway({spanbar_program(),
+                                        {},
+                                        {{"XCURSOR_PATH", std::nullopt},
+                                         {"XCURSOR_THEME", "Adwaita"},
+                                         {"XCURSOR_SIZE", "24"}}});
+    ASSERT_TRUE(ruler->shows(*spanbar_program().mirror()));
     const CursorPicture picture = cursor_picture("/usr/share/icons/Adwaita/cursors/left_ptr", 48);
     // The logical hotspot, the nearest to the picture's own.
     const Point hotspot{(picture.hotspot.x + 1) / 2 * 2, (picture.hotspot.y + 1) / 2 * 2};
-    const Point on_face = ruler.on_output({40, 30});
+    const Point on_face = ruler->on_screen({40, 30});
     const Rect area = Rect::at({on_face.x - 20, on_face.y - 20}, {40, 40});
     const Point corner{(on_face.x - area.left) * 2 - hotspot.x,
                        (on_face.y - area.top) * 2 - hotspot.y};
-    ruler.pointer.move_to({799, 599});
-    const Bitmap under = sway_driver::capture(ruler.session, area);
-    ruler.pointer.move_to(on_face);
+    ruler->move_to({799, 599});
+    const Bitmap under = sway_driver::capture(ruler->session(), area);
+    ruler->move_to(on_face);
     int largest = 0;
     EXPECT_TRUE(window_driver::wait_until([&] {
-        largest =
-            largest_difference(picture, under, sway_driver::capture(ruler.session, area), corner);
+        largest = largest_difference(picture, under, sway_driver::capture(ruler->session(), area),
+                                     corner);
         return largest <= 1;
     })) << "a channel differs by "
         << largest;
 }
 
 }  // namespace
-}  // namespace ruler::sway_tests
+}  // namespace ruler::window_tests

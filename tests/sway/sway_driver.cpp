@@ -10,27 +10,30 @@
 #include "tests/sway/driver/full_screen_window.h"
 #include "tests/sway/driver/invisible_cursor.h"
 #include "tests/sway/driver/output_capture.h"
+#include "tests/window/driver/screen_capture.h"
 #include "tests/window/driver/wait.h"
 
 namespace ruler::window_tests {
 namespace {
 
-window_driver::LaunchOptions sway_launch(const Launch& launch,
-                                         const sway_driver::SwaySession& session,
-                                         const std::string& watched_socket,
+// `environment` with `changes` in place of what they name.
+Environment changed(Environment environment, const Environment& changes) {
+    for (const auto& change : changes) {
+        std::erase_if(environment,
+                      [&](const auto& variable) { return variable.first == change.first; });
+        environment.push_back(change);
+    }
+    return environment;
+}
+
+window_driver::LaunchOptions sway_launch(const Launch& launch, Environment client_environment,
                                          const std::string& folder) {
     window_driver::LaunchOptions options;
     options.argv = {launch.executable.empty() ? launch.program.executable : launch.executable};
-    options.environment = session.client_environment();
-    for (auto& [name, value] : options.environment) {
-        if (name == "WAYLAND_DISPLAY") value = watched_socket;
-    }
     // The pointer rests on the ruler while a press is held and its look read back.
-    for (const auto& variable : sway_driver::invisible_cursor_theme(folder)) {
-        options.environment.push_back(variable);
-    }
-    options.environment.insert(options.environment.end(), launch.environment.begin(),
-                               launch.environment.end());
+    options.environment =
+        changed(changed(std::move(client_environment), sway_driver::invisible_cursor_theme(folder)),
+                launch.environment);
     options.working_directory = launch.working_directory;
     return options;
 }
@@ -53,12 +56,23 @@ private:
 
 }  // namespace
 
-SwayRuler::SwayRuler(const Launch& launch)
+Bitmap scaled(const Bitmap& face, int scale) {
+    Bitmap blown(face.width() * scale, face.height() * scale);
+    for (int y = 0; y < blown.height(); ++y) {
+        for (int x = 0; x < blown.width(); ++x)
+            blown.set_pixel(x, y, face.pixel(x / scale, y / scale));
+    }
+    return blown;
+}
+
+SwayRuler::SwayRuler(const Launch& launch, const sway_driver::SwayOptions& options)
     : RulerUnderTest(window_driver::generous_timeout),
-      pointer_(session_.socket_path(), session_.options().output),
+      session_(options),
+      // The pointer's points reach over every output.
+      pointer_(session_.socket_path(), {session_.desktop().right, session_.desktop().bottom}),
       keyboard_(session_.socket_path()),
       watch_(session_.socket_path(), folder_.path()),
-      process_(sway_launch(launch, session_, watch_.socket_path(), folder_.path())) {
+      process_(sway_launch(launch, client_environment(), folder_.path())) {
     if (!window_driver::wait_until([&] { return own_surfaces().size() == 1 || !running(); })) {
         throw std::runtime_error("the ruler committed no layer surface within 10 s; it said: " +
                                  error_output());
@@ -109,6 +123,8 @@ void SwayRuler::release() {
 }
 
 Bitmap SwayRuler::screen(Rect area) const {
+    // Between two layer surfaces the ruler has no bounds, and grim no picture.
+    if (area.empty()) return {};
     // The cursor shows in what the output shows: it leaves for the far
     // corner, where no ruler stands, unless that would drag a held press.
     if (!held_) {
@@ -116,6 +132,27 @@ Bitmap SwayRuler::screen(Rect area) const {
         pointer_.move_to({output.width - 1, output.height - 1});
     }
     return sway_driver::capture(session_, area);
+}
+
+std::string SwayRuler::face_difference(const Bitmap& seen, const Bitmap& face) const {
+    return RulerUnderTest::face_difference(seen, scaled(face, session_.scale_at(position())));
+}
+
+::testing::AssertionResult SwayRuler::shows_face_at(const TForm& mirror, Point at) const {
+    const Bitmap face = scaled(mirror.compose(colors()), session_.scale_at(at));
+    const Rect area = Rect::at(at, {mirror.Width(), mirror.Height()});
+    Bitmap seen;
+    if (window_driver::wait_until([&] { return (seen = screen(area)) == face; }, patience())) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the output does not show the face at " << at.x << ", " << at.y << ": "
+           << window_driver::first_difference(seen, face) << "; the ruler said \"" << error_output()
+           << "\"";
+}
+
+Environment SwayRuler::client_environment() const {
+    return changed(session_.client_environment(), {{"WAYLAND_DISPLAY", watch_.socket_path()}});
 }
 
 Rect SwayRuler::centring_area() const { return Rect::at({0, 0}, session_.options().output); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/sway/driver/layer_surface_watch.h"
@@ -22,10 +23,13 @@
 
 namespace ruler::window_tests {
 
+// The ruler's own picture blown up: each pixel a scale x scale block.
+Bitmap scaled(const Bitmap& face, int scale);
+
 class SwayRuler : public RulerUnderTest {
 public:
     // Throws when sway, the pointer or the ruler's layer surface does not come up.
-    explicit SwayRuler(const Launch& launch);
+    SwayRuler(const Launch& launch, const sway_driver::SwayOptions& options);
     ~SwayRuler() override { end_session(); }
 
     Rect bounds() const override;
@@ -35,6 +39,8 @@ public:
     void release() override;
     void drag(Point from, Point to) override { pointer_.drag(from, to); }
     Bitmap screen(Rect area) const override;
+    // The face at the scale of the output it stands on.
+    std::string face_difference(const Bitmap& seen, const Bitmap& face) const override;
     Rect centring_area() const override;
     std::map<std::string, bool> kept_on_top() const override;
     std::unique_ptr<OtherWindow> open_other_window(Rect area, Rgb colour) const override;
@@ -44,6 +50,17 @@ public:
     bool running() override;
     std::string error_output() const override { return process_.error_output(); }
     void end_session() override;
+
+    // What only sway has, for the tests of what only sway shows.
+    sway_driver::SwaySession& session() { return session_; }
+    sway_driver::VirtualPointer& pointer() { return pointer_; }
+    sway_driver::VirtualKeyboard& keyboard() { return keyboard_; }
+    // Waits until the output shows the mirror's face at `at`, at the scale
+    // there. For outputs beyond the first, whose place the watch does not
+    // learn (sway tells each output's position as 0, 0), so bounds() misses it.
+    ::testing::AssertionResult shows_face_at(const TForm& mirror, Point at) const;
+    // What another client needs in its environment for the ruler to see it.
+    Environment client_environment() const;
 
 private:
     // What the watch saw committed, once the compositor has taken it too.
@@ -62,12 +79,21 @@ private:
 
 class SwayDriver : public Driver {
 public:
+    explicit SwayDriver(sway_driver::SwayOptions options = {}) : options_(std::move(options)) {}
+
     std::string name() const override { return "Sway"; }
     std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
-        return std::make_unique<SwayRuler>(launch);
+        return start_sway(launch);
+    }
+    // The same, with what only sway has.
+    std::unique_ptr<SwayRuler> start_sway(const Launch& launch) const {
+        return std::make_unique<SwayRuler>(launch, options_);
     }
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
+
+private:
+    sway_driver::SwayOptions options_;
 };
 
 const SwayDriver& headless_sway();

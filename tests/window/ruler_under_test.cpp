@@ -78,6 +78,22 @@ void RulerUnderTest::double_click_button(TRulerForm& mirror, RulerButton which) 
            << wanted.left << "," << wanted.top << ")";
 }
 
+::testing::AssertionResult RulerUnderTest::shows_at(const TForm& mirror, Point at) const {
+    if (auto standing = stands_at(at); !standing) return standing;
+    return shows(mirror);
+}
+
+::testing::AssertionResult RulerUnderTest::exits_with(int code) {
+    const auto status = wait_for_exit();
+    if (!status) return ::testing::AssertionFailure() << "still running";
+    if (!status->exited) return ::testing::AssertionFailure() << "signal " << status->signal;
+    if (status->code != code) {
+        return ::testing::AssertionFailure()
+               << "exit code " << status->code << ": " << error_output();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void expect_layout_steps(RulerUnderTest& ruler, TRulerForm& mirror,
                          const std::vector<LayoutStep>& steps) {
     ASSERT_TRUE(ruler.shows(mirror));

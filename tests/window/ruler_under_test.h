@@ -114,6 +114,10 @@ public:
     ::testing::AssertionResult stands_at(Point at) const;
     // Waits until the window lies whole in the centring area, centred to a pixel.
     ::testing::AssertionResult stands_centred() const;
+    // Waits until the window stands at `at` and shows the mirror's face.
+    ::testing::AssertionResult shows_at(const TForm& mirror, Point at) const;
+    // Waits until the program ends with exit code `code`.
+    ::testing::AssertionResult exits_with(int code);
 
 protected:
     explicit RulerUnderTest(std::chrono::milliseconds patience) : patience_(patience) {}

@@ -45,6 +45,18 @@ void mirror_click(TRulerForm& mirror, RulerButton which) {
                                          << "), not at (" << at.x << "," << at.y << ")";
 }
 
+Point face_point(const TRulerForm& form, bool near_end) {
+    for (int y = 2; y < form.Height(); y += 3) {
+        for (int x = 2; x < form.Width(); x += 3) {
+            const Point point =
+                near_end ? Point{form.Width() - 1 - x, form.Height() - 1 - y} : Point{x, y};
+            if (form.WMNCHitTest(point) == HitArea::face) return point;
+        }
+    }
+    ADD_FAILURE() << "the form has no face to drag by";
+    return {};
+}
+
 Rect centred_in(Rect area, Size size) {
     return Rect::at(
         {area.left + (area.width() - size.width) / 2, area.top + (area.height() - size.height) / 2},

@@ -28,6 +28,10 @@ Point centre_of(const TBitBtn& button);
 // Tells the mirror form of a click, as the ruler's window tells its own.
 void mirror_click(TRulerForm& mirror, RulerButton which);
 
+// A point of the face, where a press drags the ruler: near its start, or
+// near its far end.
+Point face_point(const TRulerForm& form, bool near_end = false);
+
 // Where the window under test is on the screen, asked anew at each look.
 using WindowBounds = std::function<Rect()>;
 

@@ -1,23 +1,8 @@
-#include "tests/compositor/scaled_ruler.h"
+#include "tests/compositor/committed_face.h"
 
-#include "ruler/system_colors.h"
 #include "tests/window/driver/screen_capture.h"
-#include "tests/window/window_test_support.h"
 
-namespace ruler::wayland_tests {
-namespace {
-
-window_driver::LaunchOptions launch(const Program& program,
-                                    const wayland_driver::TestCompositor& compositor) {
-    window_driver::LaunchOptions options;
-    options.argv = {program.executable};
-    options.environment = compositor.client_environment();
-    options.environment.push_back({"XCURSOR_THEME", "Adwaita"});
-    options.environment.push_back({"XCURSOR_SIZE", "24"});
-    return options;
-}
-
-}  // namespace
+namespace ruler::window_tests {
 
 // Worked out in floating point, apart from the ruler's integer arithmetic.
 Bitmap device_face(const Bitmap& face, Size device) {
@@ -35,11 +20,9 @@ Bitmap device_face(const Bitmap& face, Size device) {
     return shown;
 }
 
-ScaledRuler::ScaledRuler(const Program& program, wayland_driver::CompositorOptions options)
-    : compositor(options), mirror(program.mirror()), process(launch(program, compositor)) {}
-
-::testing::AssertionResult ScaledRuler::commits_face(Shown shown) {
-    const Bitmap face = mirror->compose(fixed_system_colors);
+::testing::AssertionResult commits_face(CompositorRuler& ruler, const TForm& mirror, Shown shown) {
+    wayland_driver::TestCompositor& compositor = ruler.compositor();
+    const Bitmap face = mirror.compose(ruler.colors());
     const Bitmap expected = device_face(face, shown.device);
     const std::optional<Size> destination =
         shown.stretched ? std::optional<Size>(face.size()) : std::nullopt;
@@ -52,7 +35,7 @@ ScaledRuler::ScaledRuler(const Program& program, wayland_driver::CompositorOptio
     if (done) return ::testing::AssertionSuccess();
     const auto& commits = compositor.layer_commits();
     auto failure = ::testing::AssertionFailure();
-    if (commits.empty()) return failure << "no commit; the ruler said \"" << process.error_output();
+    if (commits.empty()) return failure << "no commit; the ruler said \"" << ruler.error_output();
     const wayland_driver::Commit& last = commits.back();
     failure << "the last commit: a buffer of " << last.buffer.width() << " x "
             << last.buffer.height() << " ("
@@ -64,7 +47,7 @@ ScaledRuler::ScaledRuler(const Program& program, wayland_driver::CompositorOptio
     } else {
         failure << "not stretched";
     }
-    return failure << "; the ruler said \"" << process.error_output() << "\"";
+    return failure << "; the ruler said \"" << ruler.error_output() << "\"";
 }
 
-}  // namespace ruler::wayland_tests
+}  // namespace ruler::window_tests

@@ -1,0 +1,12 @@
+// The driver the window scenarios run on in the test compositor's tests.
+#include "tests/compositor/compositor_driver.h"
+#include "tests/window/scenarios/scenario_rows.h"
+
+namespace ruler::window_tests {
+
+const std::vector<const Driver*>& scenario_drivers() {
+    static const std::vector<const Driver*> drivers{&test_compositor()};
+    return drivers;
+}
+
+}  // namespace ruler::window_tests
