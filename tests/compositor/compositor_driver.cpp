@@ -117,16 +117,6 @@ void CompositorRuler::release() {
     serve();
 }
 
-void CompositorRuler::drag(Point from, Point to) {
-    move_to(from);
-    press();
-    constexpr int steps = 8;
-    for (int step = 1; step <= steps; ++step) {
-        move_to({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
-    }
-    release();
-}
-
 // Each surface over those made before it, at scale 1 as the output's.
 Bitmap CompositorRuler::screen(Rect area) const {
     if (compositor_.options().output_scale != 1 || compositor_.options().preferred_scale) {

@@ -31,7 +31,6 @@ public:
     void move_to(Point at) override;
     void press() override;
     void release() override;
-    void drag(Point from, Point to) override;
     Bitmap screen(Rect area) const override;
     Rect centring_area() const override;
     std::map<std::string, bool> kept_on_top() const override;

@@ -37,7 +37,6 @@ public:
     void move_to(Point at) override { pointer_.move_to(at); }
     void press() override;
     void release() override;
-    void drag(Point from, Point to) override { pointer_.drag(from, to); }
     Bitmap screen(Rect area) const override;
     // The face at the scale of the output it stands on.
     std::string face_difference(const Bitmap& seen, const Bitmap& face) const override;

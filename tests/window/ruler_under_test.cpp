@@ -18,6 +18,16 @@ void RulerUnderTest::double_click(Point at) {
     click(at);
 }
 
+void RulerUnderTest::drag(Point from, Point to) {
+    move_to(from);
+    press();
+    constexpr int steps = 8;
+    for (int step = 1; step <= steps; ++step) {
+        move_to({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+    }
+    release();
+}
+
 std::string RulerUnderTest::face_difference(const Bitmap& seen, const Bitmap& face) const {
     if (seen == face) return {};
     return window_driver::first_difference(seen, face);

@@ -68,7 +68,7 @@ public:
     void click(Point at);
     void double_click(Point at);
     // Presses at `from`, glides to `to` in small steps and releases there.
-    virtual void drag(Point from, Point to) = 0;
+    virtual void drag(Point from, Point to);
 
     // What the screen shows in `area`.
     virtual Bitmap screen(Rect area) const = 0;

@@ -64,16 +64,6 @@ void VirtualPointer::click(ruler::Point at) {
     release();
 }
 
-void VirtualPointer::drag(ruler::Point from, ruler::Point to) {
-    move_to(from);
-    press();
-    constexpr int steps = 8;
-    for (int step = 1; step <= steps; ++step) {
-        move_to({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
-    }
-    release();
-}
-
 void VirtualPointer::button(bool down) {
     zwlr_virtual_pointer_v1_button(
         pointer_, ++time_, BTN_LEFT,

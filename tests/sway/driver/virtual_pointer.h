@@ -31,8 +31,6 @@ public:
     void press();    // left button
     void release();  // left button
     void click(ruler::Point at);
-    // Presses at `from`, glides to `to` in small steps and releases there.
-    void drag(ruler::Point from, ruler::Point to);
     // Returns once the compositor has handled all that reached it before the
     // call, from any client: it reads every client that is ready before it
     // answers any.
