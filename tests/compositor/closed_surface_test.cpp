@@ -44,7 +44,7 @@ public:
         : program_(program),
           ruler_(CompositorDriver({.mode = first_size,
                                    .further_outputs = {{second_corner(program), {1200, 1000}}}})
-                     .start_compositor({program})),
+                     .start_own({program})),
           mirror_(program.mirror()) {
         mirror_->activated();
     }

@@ -61,26 +61,16 @@ private:
     Point pointer_;
 };
 
-class CompositorDriver : public Driver {
+class CompositorDriver : public SessionDriver<CompositorRuler, wayland_driver::CompositorOptions> {
 public:
     // By default one output of scale 1, the X11 drivers' screen, on which
     // every ruler grows in place.
     explicit CompositorDriver(wayland_driver::CompositorOptions options = {.mode = {1280, 1024}})
-        : options_(std::move(options)) {}
+        : SessionDriver(std::move(options)) {}
 
     std::string name() const override { return "TestCompositor"; }
-    std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
-        return start_compositor(launch);
-    }
-    // The same, with what only the test compositor has.
-    std::unique_ptr<CompositorRuler> start_compositor(const Launch& launch) const {
-        return std::make_unique<CompositorRuler>(launch, options_);
-    }
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
-
-private:
-    wayland_driver::CompositorOptions options_;
 };
 
 const CompositorDriver& test_compositor();

@@ -38,7 +38,7 @@ TEST_P(FractionalFace, EachDevicePixelShowsTheFacePixelItsCentreLiesIn) {
     for (const auto& c : cases) {
         const auto ruler =
             CompositorDriver({.output_scale = c.output_scale, .preferred_scale = c.preferred})
-                .start_compositor({*GetParam()});
+                .start_own({*GetParam()});
         const auto mirror = GetParam()->mirror();
         const Size logical = face_size(*mirror);
         if (c.preferred) {
@@ -52,8 +52,8 @@ TEST_P(FractionalFace, EachDevicePixelShowsTheFacePixelItsCentreLiesIn) {
 }
 
 TEST_P(FractionalFace, ANewPreferredScaleIsFollowed) {
-    const auto ruler = CompositorDriver({.output_scale = 2, .preferred_scale = 150})
-                           .start_compositor({*GetParam()});
+    const auto ruler =
+        CompositorDriver({.output_scale = 2, .preferred_scale = 150}).start_own({*GetParam()});
     const auto mirror = GetParam()->mirror();
     const Size logical = face_size(*mirror);
     ASSERT_TRUE(commits_face(*ruler, *mirror, {times(logical, 150)}));
@@ -71,7 +71,7 @@ TEST_P(FractionalFace, StartsCentredOnTheLogicalSizeTheCompositorTells) {
                                          .output_scale = 2,
                                          .preferred_scale = 180,
                                          .logical_size = logical_output})
-                           .start_compositor({*GetParam()});
+                           .start_own({*GetParam()});
     const auto mirror = GetParam()->mirror();
     const Size logical = face_size(*mirror);
     ASSERT_TRUE(commits_face(*ruler, *mirror, {times(logical, 180)}));
@@ -114,7 +114,7 @@ TEST_P(FractionalFace, StartsCentredOnTheLogicalSizeTheCompositorTells) {
 TEST_P(FractionalFace, AClickDamagesEveryDevicePixelItChanges) {
     for (const int scale : {150, 180, 210}) {
         const auto ruler = CompositorDriver({.output_scale = 2, .preferred_scale = scale})
-                               .start_compositor({*GetParam()});
+                               .start_own({*GetParam()});
         const auto mirror = GetParam()->mirror();
         const Size device = times(face_size(*mirror), scale);
         ASSERT_TRUE(commits_face(*ruler, *mirror, {device})) << scale;

@@ -17,7 +17,7 @@ struct Shape {
 Shape pointer_shape(int output_scale, int preferred_scale) {
     const auto ruler =
         CompositorDriver({.output_scale = output_scale, .preferred_scale = preferred_scale})
-            .start_compositor({spanbar_program()});
+            .start_own({spanbar_program()});
     wayland_driver::TestCompositor& compositor = ruler->compositor();
     EXPECT_TRUE(compositor.serve_until([&] {
         return compositor.has_pointer() && !compositor.layer_commits().empty();

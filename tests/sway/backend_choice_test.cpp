@@ -69,7 +69,7 @@ TEST(BackendChoice, ACompositorWithoutTheLayerShellLeavesTheRulerToX11) {
 
 TEST(BackendChoice, ACompositorWithTheLayerShellTakesTheRulerBeforeX11) {
     window_driver::XServer server;
-    const auto ruler = headless_sway().start_sway({spanbar_program()});
+    const auto ruler = headless_sway().start_own({spanbar_program()});
     // The ruler started without DISPLAY; this one has both.
     Environment environment = ruler->client_environment();
     environment.emplace_back("DISPLAY", server.display());

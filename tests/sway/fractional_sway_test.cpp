@@ -39,7 +39,7 @@ class OnFractionalSway : public ::testing::TestWithParam<const Program*> {
 protected:
     std::unique_ptr<SwayRuler> ruler =
         SwayDriver({.output = output, .scale = 2, .fractional_scale = 180})
-            .start_sway({*GetParam()});
+            .start_own({*GetParam()});
     std::unique_ptr<TRulerForm> mirror = GetParam()->mirror();
 };
 

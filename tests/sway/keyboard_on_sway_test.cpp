@@ -16,7 +16,7 @@ namespace {
 class KeyboardOnSway : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(KeyboardOnSway, KeysTypedReachTheWindowClickedLastNotTheRuler) {
-    const auto ruler = headless_sway().start_sway({*GetParam()});
+    const auto ruler = headless_sway().start_own({*GetParam()});
     const auto mirror = GetParam()->mirror();
     ASSERT_TRUE(ruler->shows(*mirror));
     Point at = ruler->position();

@@ -16,7 +16,7 @@ const sway_driver::FurtherOutput doubled{{output_size.width, 0}, output_size, 2}
 class MixedScales : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(MixedScales, EachRulerPixelIsABlockOfTheScaleOfTheOutputItShowsOn) {
-    const auto ruler = SwayDriver({output_size, 1, {doubled}}).start_sway({*GetParam()});
+    const auto ruler = SwayDriver({output_size, 1, {doubled}}).start_own({*GetParam()});
     const auto mirror = GetParam()->mirror();
     ASSERT_TRUE(ruler->stands_centred());
     Point at = ruler->position();

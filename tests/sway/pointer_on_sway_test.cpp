@@ -84,11 +84,11 @@ int largest_difference(const CursorPicture& picture, const Bitmap& under, const 
 TEST(PointerOnSway, AtScaleTwoIsTheThemesPictureOfTwiceItsSize) {
     // The theme the test reads, not the driver's invisible one.
     const auto ruler = SwayDriver({{800, 600}, 2})
-                           .start_sway({spanbar_program(),
-                                        {},
-                                        {{"XCURSOR_PATH", std::nullopt},
-                                         {"XCURSOR_THEME", "Adwaita"},
-                                         {"XCURSOR_SIZE", "24"}}});
+                           .start_own({spanbar_program(),
+                                       {},
+                                       {{"XCURSOR_PATH", std::nullopt},
+                                        {"XCURSOR_THEME", "Adwaita"},
+                                        {"XCURSOR_SIZE", "24"}}});
     ASSERT_TRUE(ruler->shows(*spanbar_program().mirror()));
     const CursorPicture picture = cursor_picture("/usr/share/icons/Adwaita/cursors/left_ptr", 48);
     // The logical hotspot, the nearest to the picture's own.

@@ -76,23 +76,14 @@ private:
     bool held_ = false;
 };
 
-class SwayDriver : public Driver {
+class SwayDriver : public SessionDriver<SwayRuler, sway_driver::SwayOptions> {
 public:
-    explicit SwayDriver(sway_driver::SwayOptions options = {}) : options_(std::move(options)) {}
+    explicit SwayDriver(sway_driver::SwayOptions options = {})
+        : SessionDriver(std::move(options)) {}
 
     std::string name() const override { return "Sway"; }
-    std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
-        return start_sway(launch);
-    }
-    // The same, with what only sway has.
-    std::unique_ptr<SwayRuler> start_sway(const Launch& launch) const {
-        return std::make_unique<SwayRuler>(launch, options_);
-    }
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
-
-private:
-    sway_driver::SwayOptions options_;
 };
 
 const SwayDriver& headless_sway();

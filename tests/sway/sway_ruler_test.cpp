@@ -14,7 +14,7 @@ namespace {
 
 class OnSway : public ::testing::TestWithParam<const Program*> {
 protected:
-    std::unique_ptr<SwayRuler> ruler = headless_sway().start_sway({*GetParam()});
+    std::unique_ptr<SwayRuler> ruler = headless_sway().start_own({*GetParam()});
     std::unique_ptr<TRulerForm> mirror = GetParam()->mirror();
 };
 
@@ -32,7 +32,7 @@ TEST_P(OnSway, TheCompositorGoneEndsWithOneLineAndExitCodeOne) {
 class OnScaledSway : public ::testing::TestWithParam<const Program*> {};
 
 TEST_P(OnScaledSway, EveryPixelIsATwoByTwoBlockAndANudgeOneLogicalPixel) {
-    const auto ruler = SwayDriver({{800, 600}, 2}).start_sway({*GetParam()});
+    const auto ruler = SwayDriver({{800, 600}, 2}).start_own({*GetParam()});
     const auto mirror = GetParam()->mirror();
     ASSERT_TRUE(ruler->stands_centred());
     Point at = ruler->position();

@@ -40,7 +40,7 @@ class OnTwoOutputs : public ::testing::TestWithParam<TwoOutputs> {
 protected:
     explicit OnTwoOutputs(bool unpluggable = false)
         : ruler(SwayDriver({{1280, 1024}, 1, {GetParam().second}, unpluggable})
-                    .start_sway({*GetParam().program})),
+                    .start_own({*GetParam().program})),
           mirror(GetParam().program->mirror()) {}
 
     const TwoOutputs& layout() const { return GetParam(); }

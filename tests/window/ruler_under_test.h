@@ -157,6 +157,23 @@ public:
     virtual bool runs_alone() const { return false; }
 };
 
+// A driver whose rulers run in a session it starts with `Options`, and that
+// hands them out as its own `Ruler` for what only that session can tell.
+template <class Ruler, class Options>
+class SessionDriver : public Driver {
+public:
+    explicit SessionDriver(Options options) : options_(std::move(options)) {}
+    std::unique_ptr<RulerUnderTest> start(const Launch& launch) const override {
+        return start_own(launch);
+    }
+    std::unique_ptr<Ruler> start_own(const Launch& launch) const {
+        return std::make_unique<Ruler>(launch, options_);
+    }
+
+private:
+    Options options_;
+};
+
 // What the name of a test on `driver` ends with: ctest runs a test whose name
 // carries RUN_ALONE_MARKER alone, so the mark follows the driver, not its name.
 std::string alone_mark(const Driver& driver);
