@@ -35,8 +35,15 @@ void FaceDrag::start(Point pointer) {
 
 // A release that reaches us after the hand-over came before the window
 // manager grabbed the pointer: its move is cancelled and done here instead.
+// Once the manager had the pointer, the move was its own and ended at the
+// real release; Xwayland tells us of that release only when the pointer next
+// enters one of its windows, wherever that is.
 void FaceDrag::release(Point pointer) {
     if (!press_) return;
+    if (press_->pointer_with_manager) {
+        press_.reset();
+        return;
+    }
     if (press_->mover == Mover::window_manager) host_.cancel_hand_over(pointer);
     if (press_->mover != Mover::nobody_yet) move_with(pointer);
     press_.reset();
@@ -68,6 +75,12 @@ void FaceDrag::manager_let_go() {
     const Point to = dragged_position(held_at.value_or(Point{}));
     press_.reset();
     if (stopped_short) host_.move_window(to);
+}
+
+// An X manager's grab takes the pointer from the window; a Wayland compositor
+// moving an Xwayland window takes it from Xwayland, grabbing nothing on X.
+void FaceDrag::pointer_left() {
+    if (press_ && press_->mover == Mover::window_manager) press_->pointer_with_manager = true;
 }
 
 void FaceDrag::move_with(Point pointer) {

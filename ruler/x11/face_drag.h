@@ -52,6 +52,8 @@ public:
     // The manager holds the keyboard while it moves the window.
     void manager_grabbed();
     void manager_let_go();
+    // The pointer left the window: after the hand-over, the manager has it.
+    void pointer_left();
 
 private:
     enum class Mover { nobody_yet, program, window_manager };
@@ -64,6 +66,7 @@ private:
         Point pointer_handed_over{};
         Point window_handed_over{};
         std::optional<Point> pointer_at_manager_grab{};
+        bool pointer_with_manager = false;
     };
 
     // `pointer`: where the first motion took it.

@@ -21,8 +21,8 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
     attributes.colormap = visual.colormap;
     attributes.bit_gravity = NorthWestGravity;
     attributes.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | ButtonPressMask |
-                            ButtonReleaseMask | ButtonMotionMask | VisibilityChangeMask |
-                            PropertyChangeMask;
+                            ButtonReleaseMask | ButtonMotionMask | LeaveWindowMask |
+                            VisibilityChangeMask | PropertyChangeMask;
     return XCreateWindow(
         display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(size.width),
         static_cast<unsigned>(size.height), 0, visual.depth, InputOutput, visual.visual,

@@ -58,6 +58,9 @@ void X11Window::handle(const XEvent& event) {
         case MotionNotify:
             on_motion(event.xmotion);
             break;
+        case LeaveNotify:
+            face_drag_.pointer_left();
+            break;
         case VisibilityNotify:
             on_visibility(event.xvisibility);
             break;

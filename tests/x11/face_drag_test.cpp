@@ -49,7 +49,15 @@ public:
 
 // What happens next, with the server's facts as they stand once it has.
 struct Step {
-    enum Kind { press, motion, release, manager_grabs, manager_lets_go, new_press } kind;
+    enum Kind {
+        press,
+        motion,
+        release,
+        manager_grabs,
+        manager_lets_go,
+        pointer_leaves,
+        new_press
+    } kind;
     Point at{};
     std::vector<PointerState> looks{{true, {}}};
     bool release_waits = false;
@@ -140,6 +148,22 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::manager_grabs, {}, {{true, {180, 170}}}},
           {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {90, 80}}},
          {"move 20,15", "hand over 110,105"}},
+        {"a compositor moving an Xwayland window takes the pointer and tells its release late",
+         true,
+         {{S::press, {100, 100}},
+          {S::motion, {110, 105}, {{true, {110, 105}}}},
+          {S::pointer_leaves, {}, {{true, {110, 105}}}},
+          {S::motion, {300, 300}, {{true, {300, 300}}}},
+          {S::release, {300, 300}, {{false, {300, 300}}}, false, false, {190, 180}},
+          {S::motion, {320, 310}, {{false, {320, 310}}}}},
+         {"move 20,15", "hand over 110,105"}},
+        {"the pointer leaving the ruler's own drag changes nothing",
+         true,
+         {{S::press, {100, 100}},
+          {S::motion, {110, 105}, {{false, {110, 105}}}},
+          {S::pointer_leaves, {}, {{false, {110, 105}}}},
+          {S::release, {140, 150}, {{false, {140, 150}}}}},
+         {"move 20,15", "move 50,60"}},
         {"a new press forgets a drag the manager ended unheard",
          true,
          {{S::press, {100, 100}},
@@ -174,6 +198,9 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
                     break;
                 case Step::manager_lets_go:
                     drag.manager_let_go();
+                    break;
+                case Step::pointer_leaves:
+                    drag.pointer_left();
                     break;
                 case Step::new_press:
                     drag.forget();
