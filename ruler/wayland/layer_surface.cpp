@@ -36,10 +36,23 @@ const wl_callback_listener LayerSurface::frame_listener{
         surface.frame_ = nullptr;
     }};
 
+// The compositor takes requests in order: its answer to a round trip sent
+// with a commit comes after every event it sent before it took the commit.
+const wl_callback_listener LayerSurface::placed_listener{
+    [](void* data, wl_callback*, std::uint32_t) {
+        LayerSurface& surface = surface_of(data);
+        const Placement taken = surface.in_flight_.front();
+        surface.in_flight_.pop_front();
+        wl_callback_destroy(taken.taken);
+        surface.placed_ = taken.at;
+    }};
+
 // Each surface hears its own preferred scale.
-LayerSurface::LayerSurface(const CompositorGlobals& globals, const OutputInfo& output,
-                           Events& events, const std::string& name, bool on_top, Rect area)
-    : output_(output),
+LayerSurface::LayerSurface(wl_display* display, const CompositorGlobals& globals,
+                           const OutputInfo& output, Events& events, const std::string& name,
+                           bool on_top, Rect area)
+    : display_(display),
+      output_(output),
       events_(events),
       surface_(wl_compositor_create_surface(globals.compositor)),
       fractional_(globals.fractional_scales && globals.viewporter
@@ -47,7 +60,8 @@ LayerSurface::LayerSurface(const CompositorGlobals& globals, const OutputInfo& o
                                                           globals.viewporter, surface_)
                       : nullptr),
       layer_surface_(zwlr_layer_shell_v1_get_layer_surface(
-          globals.layer_shell, surface_, output.output, layer_for(on_top), name.c_str())) {
+          globals.layer_shell, surface_, output.output, layer_for(on_top), name.c_str())),
+      placed_{area.left, area.top} {
     zwlr_layer_surface_v1_add_listener(layer_surface_, &layer_listener, this);
     zwlr_layer_surface_v1_set_anchor(
         layer_surface_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT);
@@ -63,14 +77,25 @@ LayerSurface::LayerSurface(const CompositorGlobals& globals, const OutputInfo& o
 
 LayerSurface::~LayerSurface() {
     if (frame_) wl_callback_destroy(frame_);
+    for (const Placement& placement : in_flight_) wl_callback_destroy(placement.taken);
     zwlr_layer_surface_v1_destroy(layer_surface_);
     fractional_.reset();
     wl_surface_destroy(surface_);
 }
 
 void LayerSurface::place(Point desktop_position) {
+    placing_ = desktop_position;
     zwlr_layer_surface_v1_set_margin(layer_surface_, desktop_position.y - output_.position.y, 0, 0,
                                      desktop_position.x - output_.position.x);
+}
+
+void LayerSurface::commit() {
+    wl_surface_commit(surface_);
+    if (!placing_) return;
+    wl_callback* taken = wl_display_sync(display_);
+    wl_callback_add_listener(taken, &placed_listener, this);
+    in_flight_.push_back({*placing_, taken});
+    placing_.reset();
 }
 
 void LayerSurface::set_size(Size size) {

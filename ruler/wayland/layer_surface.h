@@ -7,7 +7,9 @@
 #include <wayland-client.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,8 @@ public:
 
     // Asks for the surface and commits it without a buffer; the compositor
     // answers with a configure. `area` is on the desktop.
-    LayerSurface(const CompositorGlobals& globals, const OutputInfo& output, Events& events,
-                 const std::string& name, bool on_top, Rect area);
+    LayerSurface(wl_display* display, const CompositorGlobals& globals, const OutputInfo& output,
+                 Events& events, const std::string& name, bool on_top, Rect area);
     ~LayerSurface();
     LayerSurface(const LayerSurface&) = delete;
     LayerSurface& operator=(const LayerSurface&) = delete;
@@ -44,6 +46,10 @@ public:
     const OutputInfo& output() const { return output_; }
     bool configured() const { return configured_; }
     bool waiting_for_frame() const { return frame_ != nullptr; }
+    // Where the compositor has the surface on the desktop: the place of the
+    // latest commit it has taken. The pointer's surface coordinates count
+    // from there, not from a place still on its way.
+    Point placed() const { return placed_; }
 
     // For the next commit.
     void place(Point desktop_position);
@@ -60,12 +66,20 @@ public:
     // waited for before another face.
     void show(ShmBuffers& buffers, const Bitmap& face, const std::vector<Rect>& changed,
               bool whole);
-    void commit() { wl_surface_commit(surface_); }
+    void commit();
 
 private:
     static const zwlr_layer_surface_v1_listener layer_listener;
     static const wl_callback_listener frame_listener;
+    static const wl_callback_listener placed_listener;
 
+    // A place committed, and the round trip that tells when the compositor took it.
+    struct Placement {
+        Point at;
+        wl_callback* taken;
+    };
+
+    wl_display* display_;
     const OutputInfo& output_;
     Events& events_;
     wl_surface* surface_;
@@ -74,6 +88,9 @@ private:
     wl_callback* frame_ = nullptr;
     bool configured_ = false;
     int shown_scale_ = 0;
+    Point placed_;
+    std::optional<Point> placing_;  // for the next commit
+    std::deque<Placement> in_flight_;
 };
 
 }  // namespace ruler::wayland

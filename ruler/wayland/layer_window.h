@@ -43,14 +43,16 @@ private:
     // A press on the face: the window follows the pointer until the release.
     struct FacePress {
         Point window_start;
-        Point grip;     // where on the face it was pressed
-        double dx = 0;  // how far the pointer went since
+        Point grip;             // where on the face it was pressed
+        Point grip_on_desktop;  // and where on the desktop
+        double dx = 0;          // how far the pointer went since, by its own motion
         double dy = 0;
     };
 
     void pointer_moved(Point surface) override;
     void pointer_shifted(double dx, double dy) override;
     void left_button(bool pressed) override;
+    void drag_by(Point travel);
     int output_scale() const override { return surface_ ? surface_->output().scale : 1; }
 
     void surface_configured(LayerSurface& surface) override;
@@ -95,6 +97,9 @@ private:
     bool size_changed_ = false;
     bool layer_changed_ = false;
     Point pointer_;  // surface coordinates, where it was seen last
+    Point pointer_on_desktop_;
+    // The compositor tells the pointer's own motion: a drag follows that.
+    bool relative_motion_heard_ = false;
     bool button_held_ = false;
     std::optional<FacePress> face_press_;
 };

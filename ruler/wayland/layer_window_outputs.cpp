@@ -35,7 +35,8 @@ void LayerWindow::move_surface_to(const OutputInfo& output) {
     // One waiting to replace the shown one that never showed goes: the older stays.
     if (!retiring_) retiring_ = std::move(surface_);
     LayerSurface::Events& events = *this;
-    surface_ = std::make_unique<LayerSurface>(globals_, output, events, name_, on_top_, area());
+    surface_ =
+        std::make_unique<LayerSurface>(display_, globals_, output, events, name_, on_top_, area());
     margins_changed_ = size_changed_ = layer_changed_ = false;
     if (input_) input_->listen(surface_->surface(), this);
 }

@@ -175,6 +175,10 @@ void CompositorRuler::end_session() {
     wait_for_exit();
 }
 
+std::string CompositorDriver::name() const {
+    return options().relative_motion ? "TestCompositor" : "TestCompositorWithAbsolutePointer";
+}
+
 std::vector<std::string> CompositorDriver::close_requests() const {
     // A layer surface has no close a user or another client can ask for.
     return {};
@@ -189,6 +193,11 @@ std::map<Ability, std::string> CompositorDriver::cannot() const {
 
 const CompositorDriver& test_compositor() {
     static const CompositorDriver driver;
+    return driver;
+}
+
+const CompositorDriver& absolute_pointer_compositor() {
+    static const CompositorDriver driver({.mode = {1280, 1024}, .relative_motion = false});
     return driver;
 }
 

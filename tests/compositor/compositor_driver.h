@@ -68,11 +68,13 @@ public:
     explicit CompositorDriver(wayland_driver::CompositorOptions options = {.mode = {1280, 1024}})
         : SessionDriver(std::move(options)) {}
 
-    std::string name() const override { return "TestCompositor"; }
+    std::string name() const override;
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
 };
 
 const CompositorDriver& test_compositor();
+// Its seat with no relative pointer.
+const CompositorDriver& absolute_pointer_compositor();
 
 }  // namespace ruler::window_tests

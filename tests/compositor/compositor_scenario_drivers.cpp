@@ -1,11 +1,13 @@
-// The driver the window scenarios run on in the test compositor's tests.
+// The drivers the window scenarios run on in the test compositor's tests: its
+// seat with a relative pointer, and without.
 #include "tests/compositor/compositor_driver.h"
 #include "tests/window/scenarios/scenario_rows.h"
 
 namespace ruler::window_tests {
 
 const std::vector<const Driver*>& scenario_drivers() {
-    static const std::vector<const Driver*> drivers{&test_compositor()};
+    static const std::vector<const Driver*> drivers{&test_compositor(),
+                                                    &absolute_pointer_compositor()};
     return drivers;
 }
 

@@ -83,14 +83,17 @@ const struct zwp_relative_pointer_manager_v1_interface relative_pointer_manager_
 }  // namespace
 
 void add_seat(State& state) {
-    wl_global_create(state.display, &zwp_relative_pointer_manager_v1_interface, 1, &state,
-                     [](wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
-                         wl_resource* manager =
-                             wl_resource_create(client, &zwp_relative_pointer_manager_v1_interface,
-                                                static_cast<int>(version), id);
-                         wl_resource_set_implementation(manager, &relative_pointer_manager_requests,
-                                                        data, nullptr);
-                     });
+    if (state.options.relative_motion) {
+        wl_global_create(
+            state.display, &zwp_relative_pointer_manager_v1_interface, 1, &state,
+            [](wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+                wl_resource* manager =
+                    wl_resource_create(client, &zwp_relative_pointer_manager_v1_interface,
+                                       static_cast<int>(version), id);
+                wl_resource_set_implementation(manager, &relative_pointer_manager_requests, data,
+                                               nullptr);
+            });
+    }
     wl_global_create(state.display, &wl_seat_interface, 3, &state,
                      [](wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
                          wl_resource* seat = wl_resource_create(client, &wl_seat_interface,

@@ -3,7 +3,7 @@
 // memory, the layer shell, and where asked the viewporter and the
 // fractional-scale manager with a preferred scale and xdg-output with logical
 // sizes and positions, and a seat whose pointer the test moves, relative
-// motion included. It draws
+// motion included unless told otherwise. It draws
 // nothing: it keeps what each commit of a surface made current, for the test
 // to read, and closes layer surfaces or has outputs describe themselves anew
 // when the test says.
@@ -40,6 +40,9 @@ struct CompositorOptions {
         ruler::Size size;
     };
     std::vector<Further> further_outputs = {};
+    // False offers no relative pointer: the pointer tells only where it is
+    // on a surface, as an absolute one (a tablet, a touch screen) does.
+    bool relative_motion = true;
 };
 
 // What one commit of a surface made current.

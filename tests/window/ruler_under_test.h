@@ -169,6 +169,7 @@ public:
     std::unique_ptr<Ruler> start_own(const Launch& launch) const {
         return std::make_unique<Ruler>(launch, options_);
     }
+    const Options& options() const { return options_; }
 
 private:
     Options options_;
