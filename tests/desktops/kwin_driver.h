@@ -65,6 +65,7 @@ public:
     std::string name() const override { return "KWinWayland"; }
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
+    // A whole desktop starts for each test.
     bool runs_alone() const override { return true; }
 };
 

@@ -30,10 +30,12 @@ std::unique_ptr<window_driver::XConnection> without_cursor(
     return x;
 }
 
+// Mutter frames an ordinary window and places the frame where the window
+// asked to stand; a splash screen it leaves bare, where it asked.
 class PlainOtherWindow : public OtherWindow {
 public:
     PlainOtherWindow(const window_driver::XConnection& x, Rect area, Rgb colour)
-        : window_(x, area, colour) {}
+        : window_(x, area, colour, "_NET_WM_WINDOW_TYPE_SPLASH") {}
     void bring_to_front() override { window_.bring_to_front(); }
 
 private:
@@ -130,6 +132,13 @@ void MutterRuler::end_session() {
 
 std::vector<std::string> MutterDriver::close_requests() const {
     return {"CloseRequest", "WindowDestroyedByAnotherClient"};
+}
+
+std::map<Ability, std::string> MutterDriver::cannot() const {
+    return {{Ability::one_motion_drags,
+             "mutter (43) starts a move the ruler hands it after the button went up and holds "
+             "it until the next click, which it takes; the release, outside the ruler, never "
+             "reaches it"}};
 }
 
 const MutterDriver& nested_mutter() {

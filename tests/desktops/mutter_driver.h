@@ -60,6 +60,8 @@ public:
     MutterDriver() : SessionDriver(Size{1280, 960}) {}
     std::string name() const override { return "MutterWayland"; }
     std::vector<std::string> close_requests() const override;
+    std::map<Ability, std::string> cannot() const override;
+    // A whole desktop starts for each test, and paces its moves by the clock.
     bool runs_alone() const override { return true; }
 };
 

@@ -72,5 +72,37 @@ INSTANTIATE_TEST_SUITE_P(Scenario, OneMotionDrag,
                                                    Ability::one_motion_drags})),
                          row_name);
 
+using HoverAfterDrag = Scenario;
+
+// Some desktops move the window for the ruler and tell it late that the move
+// ended: the pointer passing over it afterwards with no button held leaves it
+// where the drag put it, and a click then lands where it is aimed.
+TEST_P(HoverAfterDrag, LeavesTheRulerWhereTheDragEnded) {
+    ASSERT_TRUE(ruler->shows(*mirror));
+    const Point grip = grip_on(program(), {60, 10});
+    ASSERT_EQ(mirror->WMNCHitTest(grip), HitArea::face);
+    const Point start = ruler->position();
+    const Point by{93, 57};
+    const Point from = ruler->on_screen(grip);
+    ruler->drag(from, plus(from, by));
+    const Point dropped = plus(start, by);
+    ASSERT_TRUE(ruler->stands_at(dropped));
+    // Away, then back across the face from beyond its far corner.
+    const Rect bounds = ruler->bounds();
+    const Point hover[] = {{bounds.right + 40, bounds.bottom + 40},
+                           {bounds.right - 5, bounds.bottom - 5},
+                           ruler->on_screen(grip_on(program(), {120, 12})),
+                           ruler->on_screen(grip),
+                           {bounds.left - 30, bounds.top - 30}};
+    for (const Point at : hover) ruler->move_to(at);
+    EXPECT_TRUE(ruler->stands_at(dropped));
+    ruler->click_button(*mirror, RulerButton::nudge_right);
+    EXPECT_TRUE(ruler->stands_at(plus(dropped, {1, 0}))) << "a click after the hover";
+    EXPECT_TRUE(ruler->shows(*mirror));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenario, HoverAfterDrag,
+                         ::testing::ValuesIn(rows({Ability::moves, Ability::clicks})), row_name);
+
 }  // namespace
 }  // namespace ruler::window_tests
