@@ -53,7 +53,9 @@ KWinRuler::KWinRuler(const Launch& launch, Size output)
       outer_(desktop_.outer_display()),
       pointer_(outer_),
       watch_(desktop_.socket_path(), folder_.path()),
+      kwin_(wl_display_connect(desktop_.socket_path().c_str()), wl_display_disconnect),
       process_(kwin_launch(launch, watch_.socket_path(), desktop_, folder_.path())) {
+    if (!kwin_) throw std::runtime_error("the test cannot reach KWin");
     if (!window_driver::wait_until([&] { return own_surfaces().size() == 1 || !running(); })) {
         throw std::runtime_error("the ruler committed no layer surface within 10 s; it said: " +
                                  error_output());
@@ -61,9 +63,19 @@ KWinRuler::KWinRuler(const Launch& launch, Size output)
     if (!running()) throw std::runtime_error("the ruler ended at its start: " + error_output());
 }
 
+// The watch hears a commit before KWin has taken it, and KWin places a layer
+// surface in a later turn of its own: what the test does next must not
+// overtake that.
+std::vector<sway_driver::CommittedLayerSurface> KWinRuler::committed() const {
+    auto all = watch_.committed();
+    wl_display_roundtrip(kwin_.get());
+    wl_display_roundtrip(kwin_.get());
+    return all;
+}
+
 std::vector<sway_driver::CommittedLayerSurface> KWinRuler::own_surfaces() const {
     std::vector<sway_driver::CommittedLayerSurface> own;
-    for (const auto& surface : watch_.committed()) {
+    for (const auto& surface : committed()) {
         if (surface.pid == process_.pid()) own.push_back(surface);
     }
     return own;
@@ -76,7 +88,7 @@ Rect KWinRuler::bounds() const {
 
 std::optional<OtherRuler> KWinRuler::other_ruler(const Program& program) const {
     std::vector<sway_driver::CommittedLayerSurface> found;
-    for (const auto& surface : watch_.committed()) {
+    for (const auto& surface : committed()) {
         if (surface.pid != process_.pid() && surface.name_space == program.name) {
             found.push_back(surface);
         }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wayland-client.h>
 
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     void move_to(Point at) override { pointer_.move_to(at); }
     void press() override { pointer_.press(); }
     void release() override { pointer_.release(); }
+    // Glided at a hand's pace, as the X11 drivers glide.
+    void drag(Point from, Point to) override { pointer_.drag(from, to); }
     Bitmap screen(Rect area) const override;
     Rect centring_area() const override { return Rect::at({0, 0}, desktop_.output()); }
     std::map<std::string, bool> kept_on_top() const override;
@@ -48,6 +51,8 @@ public:
     void end_session() override;
 
 private:
+    // What the watch saw committed, once KWin has placed it too.
+    std::vector<sway_driver::CommittedLayerSurface> committed() const;
     // The layer surfaces the ruler itself committed.
     std::vector<sway_driver::CommittedLayerSurface> own_surfaces() const;
 
@@ -56,6 +61,7 @@ private:
     window_driver::XConnection outer_;
     mutable window_driver::Pointer pointer_;
     sway_driver::LayerSurfaceWatch watch_;
+    std::unique_ptr<wl_display, void (*)(wl_display*)> kwin_;
     window_driver::ChildProcess process_;
 };
 
