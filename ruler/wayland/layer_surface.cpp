@@ -103,10 +103,6 @@ void LayerSurface::set_size(Size size) {
                                    static_cast<std::uint32_t>(size.height));
 }
 
-void LayerSurface::set_on_top(bool on_top) {
-    zwlr_layer_surface_v1_set_layer(layer_surface_, layer_for(on_top));
-}
-
 int LayerSurface::face_scale() const {
     if (fractional_ && fractional_->preferred() > 0) return fractional_->preferred();
     return output_.scale * scale_denominator;

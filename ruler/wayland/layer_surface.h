@@ -54,7 +54,6 @@ public:
     // For the next commit.
     void place(Point desktop_position);
     void set_size(Size size);
-    void set_on_top(bool on_top);
     // In 120ths: the compositor's preferred scale where it tells one, else
     // the output's whole scale.
     int face_scale() const;

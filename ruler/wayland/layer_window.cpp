@@ -66,11 +66,10 @@ void LayerWindow::update() {
         margins_changed_ = false;
         commit = true;
     }
-    if (layer_changed_) {
-        surface_->set_on_top(on_top_);
-        layer_changed_ = false;
-        commit = true;
-    }
+    // KWin stacks a layer surface by its layer only as it maps: one moved to
+    // the top layer under a full-screen window would stay shown over it. A new
+    // surface in the new layer takes its place, as on another output.
+    if (layer_changed_) move_surface_to(surface_->output());
     if (surface_->configured() && !surface_->waiting_for_frame()) {
         if (size_changed_) {
             surface_->set_size(size_);
