@@ -74,11 +74,7 @@ std::vector<sway_driver::CommittedLayerSurface> KWinRuler::committed() const {
 }
 
 std::vector<sway_driver::CommittedLayerSurface> KWinRuler::own_surfaces() const {
-    std::vector<sway_driver::CommittedLayerSurface> own;
-    for (const auto& surface : committed()) {
-        if (surface.pid == process_.pid()) own.push_back(surface);
-    }
-    return own;
+    return sway_driver::surfaces_of(committed(), process_.pid());
 }
 
 Rect KWinRuler::bounds() const {
@@ -87,14 +83,9 @@ Rect KWinRuler::bounds() const {
 }
 
 std::optional<OtherRuler> KWinRuler::other_ruler(const Program& program) const {
-    std::vector<sway_driver::CommittedLayerSurface> found;
-    for (const auto& surface : committed()) {
-        if (surface.pid != process_.pid() && surface.name_space == program.name) {
-            found.push_back(surface);
-        }
-    }
-    if (found.size() != 1) return std::nullopt;
-    return OtherRuler{found.front().bounds, found.front().pid};
+    const auto other = sway_driver::only_other(committed(), process_.pid(), program.name);
+    if (!other) return std::nullopt;
+    return OtherRuler{other->bounds, other->pid};
 }
 
 Bitmap KWinRuler::screen(Rect area) const {
@@ -126,10 +117,7 @@ bool KWinRuler::running() {
 }
 
 void KWinRuler::end_session() {
-    // A sibling runs in a session of its own and would outlive the ruler.
-    for (const pid_t client : watch_.clients()) {
-        if (client != process_.pid() && client > 0) kill(client, SIGTERM);
-    }
+    sway_driver::end_clients_but(watch_, process_.pid());
     if (running()) process_.send_signal(SIGTERM);
     process_.wait_for_exit(patience());
 }

@@ -89,11 +89,7 @@ std::vector<sway_driver::CommittedLayerSurface> SwayRuler::committed() const {
 }
 
 std::vector<sway_driver::CommittedLayerSurface> SwayRuler::own_surfaces() const {
-    std::vector<sway_driver::CommittedLayerSurface> own;
-    for (const auto& surface : committed()) {
-        if (surface.pid == process_.pid()) own.push_back(surface);
-    }
-    return own;
+    return sway_driver::surfaces_of(committed(), process_.pid());
 }
 
 Rect SwayRuler::bounds() const {
@@ -102,14 +98,9 @@ Rect SwayRuler::bounds() const {
 }
 
 std::optional<OtherRuler> SwayRuler::other_ruler(const Program& program) const {
-    std::vector<sway_driver::CommittedLayerSurface> found;
-    for (const auto& surface : committed()) {
-        if (surface.pid != process_.pid() && surface.name_space == program.name) {
-            found.push_back(surface);
-        }
-    }
-    if (found.size() != 1) return std::nullopt;
-    return OtherRuler{found.front().bounds, found.front().pid};
+    const auto other = sway_driver::only_other(committed(), process_.pid(), program.name);
+    if (!other) return std::nullopt;
+    return OtherRuler{other->bounds, other->pid};
 }
 
 void SwayRuler::press() {
@@ -181,10 +172,7 @@ bool SwayRuler::running() {
 }
 
 void SwayRuler::end_session() {
-    // A sibling runs in a session of its own and would outlive the ruler.
-    for (const pid_t client : watch_.clients()) {
-        if (client != process_.pid() && client > 0) kill(client, SIGTERM);
-    }
+    sway_driver::end_clients_but(watch_, process_.pid());
     if (running()) process_.send_signal(SIGTERM);
     process_.wait_for_exit(patience());
 }

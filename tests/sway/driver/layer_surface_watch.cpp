@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -214,6 +215,31 @@ std::vector<pid_t> LayerSurfaceWatch::clients() const {
     const std::lock_guard lock(state_->mutex);
     for (const Connection& connection : state_->connections) pids.push_back(connection.pid);
     return pids;
+}
+
+std::vector<CommittedLayerSurface> surfaces_of(const std::vector<CommittedLayerSurface>& surfaces,
+                                               pid_t pid) {
+    std::vector<CommittedLayerSurface> own;
+    for (const auto& surface : surfaces) {
+        if (surface.pid == pid) own.push_back(surface);
+    }
+    return own;
+}
+
+std::optional<CommittedLayerSurface> only_other(const std::vector<CommittedLayerSurface>& surfaces,
+                                                pid_t pid, const std::string& name_space) {
+    std::vector<CommittedLayerSurface> found;
+    for (const auto& surface : surfaces) {
+        if (surface.pid != pid && surface.name_space == name_space) found.push_back(surface);
+    }
+    if (found.size() != 1) return std::nullopt;
+    return found.front();
+}
+
+void end_clients_but(const LayerSurfaceWatch& watch, pid_t pid) {
+    for (const pid_t client : watch.clients()) {
+        if (client != pid && client > 0) kill(client, SIGTERM);
+    }
 }
 
 }  // namespace sway_driver

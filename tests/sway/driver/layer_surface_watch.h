@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,16 @@ private:
     std::string socket_path_;
     std::unique_ptr<State> state_;
 };
+
+// Those of `surfaces` that the client `pid` committed.
+std::vector<CommittedLayerSurface> surfaces_of(const std::vector<CommittedLayerSurface>& surfaces,
+                                               pid_t pid);
+// The one of `surfaces` named `name_space` by a client other than `pid`; none
+// while there is not exactly one.
+std::optional<CommittedLayerSurface> only_other(const std::vector<CommittedLayerSurface>& surfaces,
+                                                pid_t pid, const std::string& name_space);
+// Asks every client of `watch` but `pid` to end: a ruler's sibling runs in a
+// session of its own and would outlive it.
+void end_clients_but(const LayerSurfaceWatch& watch, pid_t pid);
 
 }  // namespace sway_driver
