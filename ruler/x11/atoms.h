@@ -20,6 +20,9 @@ struct Atoms {
     Atom NET_WM_STATE;
     Atom NET_WM_STATE_ABOVE;
     Atom NET_WM_MOVERESIZE;
+    Atom NET_MOVERESIZE_WINDOW;
+    Atom NET_WM_WINDOW_TYPE;
+    Atom NET_WM_WINDOW_TYPE_UTILITY;
     Atom NET_ACTIVE_WINDOW;
     Atom NET_WM_USER_TIME;
     // Appended to with nothing, for the server's time in the report of it.

@@ -51,9 +51,20 @@ X11Window::~X11Window() {
     XFlush(display_);
 }
 
+// Some tiling managers (spectrwm) move a floating window only when asked
+// through EWMH, and some decorating ones (awesome) only through the server;
+// the gravity is static both ways, so the window's own corner goes there.
 void X11Window::move_to(Point top_left) {
+    const bool through_manager = shown_ && window_manager_does(atoms_.NET_MOVERESIZE_WINDOW);
     tracker_.requested(top_left, NextRequest(display_));
-    if (shown_) XMoveWindow(display_, window_, top_left.x, top_left.y);
+    if (!shown_) return;
+    if (through_manager) {
+        constexpr long static_gravity_xy_from_program = StaticGravity | 1 << 8 | 1 << 9 | 1 << 12;
+        send_to_window_manager(display_, window_, atoms_.NET_MOVERESIZE_WINDOW,
+                               {static_gravity_xy_from_program, top_left.x, top_left.y, 0, 0});
+    } else {
+        XMoveWindow(display_, window_, top_left.x, top_left.y);
+    }
 }
 
 void X11Window::resize(Size size) {
