@@ -144,6 +144,15 @@ std::map<Ability, std::string> X11Driver::cannot() const {
                  "i3 tiles the test's other window and does not raise it over an "
                  "override-redirect ruler, on top or not"}};
     }
+    if (setup_.server.window_manager &&
+        setup_.server.manager == window_driver::WindowManager::awesome) {
+        // Its default rules: the ruler, a window of no title bar, keeps its place.
+        const std::string places =
+            "awesome's default rules place a new window where it overlaps no other";
+        return {{Ability::sibling, places + ", not centred over the ruler"},
+                {Ability::other_windows, places + " and give the test's window a title bar, "
+                                                  "so it never covers the ruler as asked"}};
+    }
     if (setup_.server.kind != window_driver::ServerKind::wayland) return {};
     const std::string places = "weston (10) places an X window by its own rule and ";
     return {
@@ -170,6 +179,20 @@ const X11Driver& x11_without_window_manager() {
 const X11Driver& x11_under_i3() {
     X11Setup setup{"X11UnderI3", {test_screen, /*window_manager=*/true}};
     setup.server.manager = window_driver::WindowManager::i3;
+    static const X11Driver driver(setup);
+    return driver;
+}
+
+const X11Driver& x11_under_awesome() {
+    X11Setup setup{"X11UnderAwesome", {test_screen, /*window_manager=*/true}};
+    setup.server.manager = window_driver::WindowManager::awesome;
+    static const X11Driver driver(setup);
+    return driver;
+}
+
+const X11Driver& x11_under_spectrwm() {
+    X11Setup setup{"X11UnderSpectrwm", {test_screen, /*window_manager=*/true}};
+    setup.server.manager = window_driver::WindowManager::spectrwm;
     static const X11Driver driver(setup);
     return driver;
 }

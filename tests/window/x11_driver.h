@@ -1,5 +1,5 @@
-// The X11 programs on a private X server: Xvfb with openbox, with i3 or
-// without a window manager, Xvfb set up otherwise (another depth, several
+// The X11 programs on a private X server: Xvfb with openbox, i3, awesome,
+// spectrwm or without a window manager, Xvfb set up otherwise (another depth, several
 // monitors or heads), or the Xwayland of a Wayland session under weston.
 #pragma once
 
@@ -88,8 +88,10 @@ inline void PrintTo(const X11Driver& driver, std::ostream* out) { *out << driver
 // The X11 programs on Xvfb, with openbox and without a window manager.
 const X11Driver& x11_with_window_manager();
 const X11Driver& x11_without_window_manager();
-// The X11 programs on Xvfb under i3.
+// The X11 programs on Xvfb under i3, awesome or spectrwm.
 const X11Driver& x11_under_i3();
+const X11Driver& x11_under_awesome();
+const X11Driver& x11_under_spectrwm();
 // The X11 programs in a Wayland session, through Xwayland under weston.
 const X11Driver& wayland_session();
 
