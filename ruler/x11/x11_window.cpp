@@ -100,6 +100,7 @@ void X11Window::show() {
     const Point at = tracker_.position();
     self_managed_ = window_manager_cannot_keep_ruler(display_, atoms_);
     if (self_managed_) manage_itself(display_, window_);
+    focus_taken_back_ = self_managed_ && window_manager_takes_focus_back(display_, atoms_);
     tracker_.forget_requests();
     set_size_hints(display_, window_, bounds());
     tracker_.requested(at, NextRequest(display_));
@@ -141,6 +142,13 @@ void X11Window::request_focus(Time time) {
     // As on Windows, the window the user turns to also comes forward in its band.
     const Window cover = band_.highest_ordinary_cover();
     if (cover != None) band_.raise_over(cover);
+    if (focus_taken_back_) {
+        if (!focused_) {
+            focused_ = true;
+            client_.activated();
+        }
+        return;
+    }
     XErrorTrap trap(display_);
     XSetInputFocus(display_, window_, RevertToParent, time);
 }
