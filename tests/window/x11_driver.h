@@ -46,6 +46,7 @@ public:
 
     Rect bounds() const override;
     std::optional<OtherRuler> other_ruler(const Program& program) const override;
+    Bitmap screen(Rect area) const override;
     Bitmap face_shown() const override;
     std::string face_difference(const Bitmap& seen, const Bitmap& face) const override;
     std::map<std::string, bool> kept_on_top() const override;
@@ -57,6 +58,7 @@ public:
 
 private:
     const bool reads_window_content_;
+    const bool rootless_;
     Window window_;
 };
 
@@ -74,7 +76,7 @@ public:
     }
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
-    // Weston places a window late under load.
+    // Weston's Xwayland answers late under load.
     bool runs_alone() const override {
         return setup_.server.kind == window_driver::ServerKind::wayland;
     }
