@@ -165,6 +165,16 @@ std::map<Ability, std::string> X11Driver::cannot() const {
     return {{Ability::other_windows, "the test draws no window of its own in weston"}};
 }
 
+namespace {
+
+X11Setup under(std::string name, window_driver::WindowManager manager) {
+    X11Setup setup{std::move(name), {test_screen, /*window_manager=*/true}};
+    setup.server.manager = manager;
+    return setup;
+}
+
+}  // namespace
+
 const X11Driver& x11_with_window_manager() {
     static const X11Driver driver({"X11WithWindowManager", {test_screen, /*window_manager=*/true}});
     return driver;
@@ -176,23 +186,18 @@ const X11Driver& x11_without_window_manager() {
 }
 
 const X11Driver& x11_under_i3() {
-    X11Setup setup{"X11UnderI3", {test_screen, /*window_manager=*/true}};
-    setup.server.manager = window_driver::WindowManager::i3;
-    static const X11Driver driver(setup);
+    static const X11Driver driver(under("X11UnderI3", window_driver::WindowManager::i3));
     return driver;
 }
 
 const X11Driver& x11_under_awesome() {
-    X11Setup setup{"X11UnderAwesome", {test_screen, /*window_manager=*/true}};
-    setup.server.manager = window_driver::WindowManager::awesome;
-    static const X11Driver driver(setup);
+    static const X11Driver driver(under("X11UnderAwesome", window_driver::WindowManager::awesome));
     return driver;
 }
 
 const X11Driver& x11_under_spectrwm() {
-    X11Setup setup{"X11UnderSpectrwm", {test_screen, /*window_manager=*/true}};
-    setup.server.manager = window_driver::WindowManager::spectrwm;
-    static const X11Driver driver(setup);
+    static const X11Driver driver(
+        under("X11UnderSpectrwm", window_driver::WindowManager::spectrwm));
     return driver;
 }
 
