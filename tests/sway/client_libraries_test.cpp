@@ -7,8 +7,8 @@
 
 #include <fstream>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
