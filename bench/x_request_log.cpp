@@ -1,7 +1,8 @@
 // What a program sends the X server and hears from it, and when: the RECORD
 // extension's copy of every request, reply, event and error on the program's
-// connection, each stamped as it reaches us, from the program's start until
-// its connection has been quiet for half a second. For finding where a start
+// connection, and each drawing on the screen as DAMAGE reports it, each
+// stamped as it reaches us, from the program's start until its connection has
+// been quiet for half a second. For finding where a start
 // goes, not a figure to compare: the copies reach us a little after the server
 // took them.
 //
@@ -10,6 +11,7 @@
 // The program runs on a private Xvfb of 1280 x 1024 without a window manager,
 // as in the screen benchmark.
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/record.h>
 #include <poll.h>
 #include <signal.h>
@@ -80,6 +82,13 @@ public:
         std::printf("%9.3f ms  %s\n", at, what.c_str());
     }
 
+    void drawn(const XDamageNotifyEvent& damage) {
+        const double at =
+            std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
+        std::printf("%9.3f ms  drawn: %d x %d at %d, %d\n", at, damage.area.width,
+                    damage.area.height, damage.area.x, damage.area.y);
+    }
+
     Clock::time_point last() const { return last_; }
 
 private:
@@ -133,6 +142,14 @@ void run(const std::vector<std::string>& argv) {
     if (!XRecordEnableContextAsync(data, context, intercepted, reinterpret_cast<XPointer>(&log))) {
         throw std::runtime_error("cannot enable the record");
     }
+    Display* drawings = XOpenDisplay(server.display().c_str());
+    int damage_event = 0, damage_error = 0;
+    if (!drawings || !XDamageQueryExtension(drawings, &damage_event, &damage_error)) {
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    }
+    XDamageCreate(drawings, DefaultRootWindow(drawings), XDamageReportRawRectangles);
+    XSync(drawings, False);
+
     window_driver::LaunchOptions launch;
     launch.argv = argv;
     launch.environment = {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", std::nullopt}};
@@ -140,15 +157,24 @@ void run(const std::vector<std::string>& argv) {
     window_driver::ChildProcess program(launch);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (Clock::now() < deadline && Clock::now() - log.last() < milliseconds(500)) {
-        pollfd readable{ConnectionNumber(data), POLLIN, 0};
-        poll(&readable, 1, 1);
+        pollfd readable[] = {{ConnectionNumber(data), POLLIN, 0},
+                             {ConnectionNumber(drawings), POLLIN, 0}};
+        poll(readable, 2, 1);
         XRecordProcessReplies(data);
+        while (XPending(drawings)) {
+            XEvent event;
+            XNextEvent(drawings, &event);
+            if (event.type == damage_event + XDamageNotify) {
+                log.drawn(reinterpret_cast<const XDamageNotifyEvent&>(event));
+            }
+        }
     }
     program.send_signal(SIGTERM);
     program.wait_for_exit(milliseconds(2000));
     XRecordDisableContext(control, context);
     XRecordFreeContext(control, context);
     XCloseDisplay(control);
+    XCloseDisplay(drawings);
 }
 
 }  // namespace
