@@ -11,11 +11,13 @@
 // The program runs on a private Xvfb of 1280 x 1024 without a window manager,
 // as in the screen benchmark.
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/record.h>
 #include <poll.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -66,6 +68,12 @@ public:
         if (data.category == XRecordFromClient && bytes > 0) {
             what = "request " + request_name(data.data[0], data.data[1]) + ", " +
                    std::to_string(bytes) + " bytes";
+            // The name an atom is asked for: a round trip of its own unless batched.
+            if (data.data[0] == X_InternAtom && bytes >= 8) {
+                const unsigned length = data.data[4] | data.data[5] << 8;
+                what += ": " + std::string(reinterpret_cast<const char*>(data.data) + 8,
+                                           std::min(length, bytes - 8));
+            }
         } else if (data.category == XRecordFromServer && bytes > 0) {
             const unsigned type = data.data[0] & 0x7f;
             what =

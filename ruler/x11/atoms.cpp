@@ -13,7 +13,7 @@ Atoms::Atoms(Display* display) {
         const_cast<char*>("_NET_WM_ICON"),        const_cast<char*>("_NET_WM_STATE"),
         const_cast<char*>("_NET_WM_STATE_ABOVE"), const_cast<char*>("_NET_WM_MOVERESIZE"),
         const_cast<char*>("_NET_ACTIVE_WINDOW"),  const_cast<char*>("_NET_WM_USER_TIME"),
-        const_cast<char*>("_RULER_TIME_PROBE"),
+        const_cast<char*>("_RULER_TIME_PROBE"),   const_cast<char*>("WM_LOCALE_NAME"),
     };
     Atom* fields[] = {
         &WM_PROTOCOLS,      &WM_DELETE_WINDOW,   &UTF8_STRING,
@@ -21,6 +21,7 @@ Atoms::Atoms(Display* display) {
         &NET_WM_NAME,       &NET_WM_PID,         &NET_WM_ICON,
         &NET_WM_STATE,      &NET_WM_STATE_ABOVE, &NET_WM_MOVERESIZE,
         &NET_ACTIVE_WINDOW, &NET_WM_USER_TIME,   &RULER_TIME_PROBE,
+        &WM_LOCALE_NAME,
     };
     static_assert(std::size(names) == std::size(fields));
     Atom interned[std::size(names)];
