@@ -44,6 +44,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libx11-6 (>= 2:1.6.0), libwayland-client0 (>= 1.20.0), libwayland-cursor0")
+# Packed relocations need glibc 2.36's loader, which no symbol the programs
+# call shows to the reading of their libraries.
+if(RULER_PACKED_RELOCATIONS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6 (>= 2.36)")
+endif()
 # CPack puts the summary above this as the synopsis line.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Spanbar lies horizontally, Dropbar stands vertically. Each is a narrow"
