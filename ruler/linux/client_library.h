@@ -50,3 +50,25 @@ private:
 };
 
 }  // namespace ruler::client_libraries
+
+// A library's table and our definitions of its calls, from its list of calls:
+// `CALLS(CALL)` names each as CALL(result, name, parameters, arguments). The
+// definitions must agree with the library's own declarations, so a wrong
+// entry does not compile. Defines `library` in this file.
+#define RULER_CALL_PLACE(result, name, parameters, arguments) name##_call,
+#define RULER_CALL_NAME(result, name, parameters, arguments) #name,
+#define RULER_CALL_FORWARD(result, name, parameters, arguments)                              \
+    extern "C" result name parameters {                                                      \
+        return reinterpret_cast<decltype(&::name)>(ruler::client_libraries::library.address( \
+            ruler::client_libraries::name##_call)) arguments;                                \
+    }
+#define RULER_CLIENT_LIBRARY(soname, CALLS)                         \
+    namespace ruler::client_libraries {                             \
+    namespace {                                                     \
+    enum Call : std::size_t { CALLS(RULER_CALL_PLACE) call_count }; \
+    constexpr const char* names[] = {CALLS(RULER_CALL_NAME)};       \
+    void* addresses[call_count];                                    \
+    constinit ClientLibrary library(soname, names, addresses);      \
+    }                                                               \
+    }                                                               \
+    CALLS(RULER_CALL_FORWARD)

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Each call as in xlib_calls.cpp; the requests' variadic marshalling is
-// defined apart, below.
+// Each call: its result, name, parameters, and the arguments passed on; the
+// requests' variadic marshalling is defined apart, below.
 #define WAYLAND_CLIENT_CALLS(CALL)                                                            \
     CALL(void, wl_display_cancel_read, (wl_display * display), (display))                     \
     CALL(wl_display*, wl_display_connect, (const char* name), (name))                         \
@@ -31,21 +31,10 @@
           uint32_t flags, wl_argument* arguments),                                            \
          (proxy, opcode, interface, version, flags, arguments))
 
+RULER_CLIENT_LIBRARY("libwayland-client.so.0", WAYLAND_CLIENT_CALLS)
+
 namespace ruler::client_libraries {
 namespace {
-
-enum Call : std::size_t {
-#define WAYLAND_CALL_PLACE(result, name, parameters, arguments) name##_call,
-    WAYLAND_CLIENT_CALLS(WAYLAND_CALL_PLACE) call_count
-};
-
-constexpr const char* names[] = {
-#define WAYLAND_CALL_NAME(result, name, parameters, arguments) #name,
-    WAYLAND_CLIENT_CALLS(WAYLAND_CALL_NAME)};
-
-void* addresses[call_count];
-
-constinit ClientLibrary library("libwayland-client.so.0", names, addresses);
 
 // libwayland refuses a message with more arguments than this.
 constexpr int most_arguments = 20;
@@ -97,15 +86,6 @@ void read_arguments(const char* signature, va_list list, wl_argument* arguments)
 ClientLibrary& wayland_client() { return library; }
 
 }  // namespace ruler::client_libraries
-
-using ruler::client_libraries::library;
-
-#define WAYLAND_FORWARD(result, name, parameters, arguments)                  \
-    extern "C" result name parameters {                                       \
-        return reinterpret_cast<decltype(&::name)>(                           \
-            library.address(ruler::client_libraries::name##_call)) arguments; \
-    }
-WAYLAND_CLIENT_CALLS(WAYLAND_FORWARD)
 
 // Every request the protocol headers make inline comes here.
 extern "C" wl_proxy* wl_proxy_marshal_flags(wl_proxy* proxy, uint32_t opcode,

@@ -7,9 +7,7 @@
 #include <X11/Xlibint.h>
 #include <X11/Xutil.h>
 
-// Each call: its result, name, parameters, and the arguments passed on. The
-// definitions below must agree with Xlib's own declarations, so a wrong entry
-// does not compile.
+// Each call: its result, name, parameters, and the arguments passed on.
 #define XLIB_CALLS(CALL)                                                                          \
     CALL(int, XChangeProperty,                                                                    \
          (Display * d, Window w, Atom property, Atom type, int format, int mode,                  \
@@ -106,33 +104,10 @@
     CALL(Status, _XReply, (Display * d, xReply * reply, int extra, Bool discard),                 \
          (d, reply, extra, discard))
 
+RULER_CLIENT_LIBRARY("libX11.so.6", XLIB_CALLS)
+
 namespace ruler::client_libraries {
-namespace {
-
-enum Call : std::size_t {
-#define XLIB_CALL_PLACE(result, name, parameters, arguments) name##_call,
-    XLIB_CALLS(XLIB_CALL_PLACE) call_count
-};
-
-constexpr const char* names[] = {
-#define XLIB_CALL_NAME(result, name, parameters, arguments) #name,
-    XLIB_CALLS(XLIB_CALL_NAME)};
-
-void* addresses[call_count];
-
-constinit ClientLibrary library("libX11.so.6", names, addresses);
-
-}  // namespace
 
 ClientLibrary& xlib() { return library; }
 
 }  // namespace ruler::client_libraries
-
-using ruler::client_libraries::library;
-
-#define XLIB_FORWARD(result, name, parameters, arguments)                     \
-    extern "C" result name parameters {                                       \
-        return reinterpret_cast<decltype(&::name)>(                           \
-            library.address(ruler::client_libraries::name##_call)) arguments; \
-    }
-XLIB_CALLS(XLIB_FORWARD)
