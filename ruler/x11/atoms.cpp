@@ -24,6 +24,7 @@ Atoms::Atoms(Display* display) {
         const_cast<char*>("_NET_ACTIVE_WINDOW"),
         const_cast<char*>("_NET_WM_USER_TIME"),
         const_cast<char*>("_RULER_TIME_PROBE"),
+        const_cast<char*>("WM_LOCALE_NAME"),
     };
     Atom* fields[] = {
         &WM_PROTOCOLS,          &WM_DELETE_WINDOW,   &UTF8_STRING,
@@ -32,6 +33,7 @@ Atoms::Atoms(Display* display) {
         &NET_WM_STATE,          &NET_WM_STATE_ABOVE, &NET_WM_MOVERESIZE,
         &NET_MOVERESIZE_WINDOW, &NET_WM_WINDOW_TYPE, &NET_WM_WINDOW_TYPE_UTILITY,
         &NET_ACTIVE_WINDOW,     &NET_WM_USER_TIME,   &RULER_TIME_PROBE,
+        &WM_LOCALE_NAME,
     };
     static_assert(std::size(names) == std::size(fields));
     Atom interned[std::size(names)];

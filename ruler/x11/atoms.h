@@ -27,6 +27,9 @@ struct Atoms {
     Atom NET_WM_USER_TIME;
     // Appended to with nothing, for the server's time in the report of it.
     Atom RULER_TIME_PROBE;
+    // Not ours to set: XSetWMProperties asks for it, a round trip of its own
+    // before the map unless interned with the rest, which Xlib remembers.
+    Atom WM_LOCALE_NAME;
 };
 
 }  // namespace ruler::x11
