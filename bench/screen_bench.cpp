@@ -19,6 +19,7 @@
 
 #include "bench/damage_watch.h"
 #include "bench/figure_table.h"
+#include "bench/memory_figures.h"
 #include "bench/process_figures.h"
 #include "dropbar/form1.h"
 #include "spanbar/form1.h"
@@ -145,8 +146,7 @@ public:
         command("nudge, first", entrant, process.pid(), *window, entrant.nudge);
         command("nudge, again", entrant, process.pid(), *window, entrant.nudge, 10);
         command("switch", entrant, process.pid(), *window, entrant.change);
-        figures_.record("peak resident memory, KiB", entrant.name,
-                        static_cast<double>(figures_of(process.pid()).peak_resident_kib));
+        record_memory(figures_, entrant.name, process.pid());
         process.send_signal(SIGTERM);
         process.wait_for_exit(setting_.timeout);
     }

@@ -1,8 +1,10 @@
 # The Debian package: both programs stripped in /usr/bin, the desktop files,
 # and the documents Debian asks of every package; its dependencies are read
-# from the programs' shared libraries: those of both Linux backends, X11 and
-# Wayland (libwayland-client0), and named here for the one the programs load
-# only when a pointer first needs an arrow (libwayland-cursor0).
+# from the programs' shared libraries (the C library) and named here for the
+# client libraries the programs load only at run time: Xlib and
+# libwayland-client when their backend is chosen, libwayland-cursor when a
+# pointer first needs an arrow; each at the oldest version with every call the
+# programs make.
 # The project has no address of its own yet: the default is one that says so.
 set(RULER_MAINTAINER "${CPACK_PACKAGE_VENDOR} <maintainer@rulers.invalid>"
     CACHE STRING "The package's maintainer, as \"Name <address>\"")
@@ -40,7 +42,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libwayland-cursor0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libx11-6 (>= 2:1.6.0), libwayland-client0 (>= 1.20.0), libwayland-cursor0")
+# Packed relocations need glibc 2.36's loader, which no symbol the programs
+# call shows to the reading of their libraries.
+if(RULER_PACKED_RELOCATIONS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6 (>= 2.36)")
+endif()
 # CPack puts the summary above this as the synopsis line.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Spanbar lies horizontally, Dropbar stands vertically. Each is a narrow"

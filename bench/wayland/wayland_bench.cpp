@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/figure_table.h"
-#include "bench/process_figures.h"
+#include "bench/memory_figures.h"
 #include "bench/wayland/output_damage_watch.h"
 #include "tests/sway/driver/sway_session.h"
 #include "tests/window/driver/child_process.h"
@@ -92,8 +92,7 @@ public:
             throw std::runtime_error(entrant.name + " showed nothing: " + process.error_output());
         }
         figures_.record("first settled frame, ms", entrant.name, *shown - started);
-        figures_.record("peak resident memory, KiB", entrant.name,
-                        static_cast<double>(figures_of(process.pid()).peak_resident_kib));
+        record_memory(figures_, entrant.name, process.pid());
         process.send_signal(SIGTERM);
         process.wait_for_exit(setting_.timeout);
     }

@@ -20,10 +20,16 @@ struct Atoms {
     Atom NET_WM_STATE;
     Atom NET_WM_STATE_ABOVE;
     Atom NET_WM_MOVERESIZE;
+    Atom NET_MOVERESIZE_WINDOW;
+    Atom NET_WM_WINDOW_TYPE;
+    Atom NET_WM_WINDOW_TYPE_UTILITY;
     Atom NET_ACTIVE_WINDOW;
     Atom NET_WM_USER_TIME;
     // Appended to with nothing, for the server's time in the report of it.
     Atom RULER_TIME_PROBE;
+    // Not ours to set: XSetWMProperties asks for it, a round trip of its own
+    // before the map unless interned with the rest, which Xlib remembers.
+    Atom WM_LOCALE_NAME;
 };
 
 }  // namespace ruler::x11

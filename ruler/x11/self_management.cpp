@@ -33,9 +33,17 @@ std::string window_manager_name(Display* display, const Atoms& atoms) {
 // i3 holds every floating window to at least 75 x 50 whatever its type and
 // size hints say, and places a new one as if it had a title bar even when it
 // asks for none; a window type it floats without that minimum is a dock,
-// which it stretches over the screen's width.
+// which it stretches over the screen's width. Weston's Xwayland manager
+// places a new window by its own rule, ignores every move asked of it and
+// keeps none above the others; a window it does not manage it shows where
+// the window stands, in a layer above its ordinary windows.
 bool window_manager_cannot_keep_ruler(Display* display, const Atoms& atoms) {
-    return window_manager_name(display, atoms) == "i3";
+    const std::string name = window_manager_name(display, atoms);
+    return name == "i3" || name == "Weston WM";
+}
+
+bool window_manager_takes_focus_back(Display* display, const Atoms& atoms) {
+    return window_manager_name(display, atoms) == "Weston WM";
 }
 
 void manage_itself(Display* display, Window window) {

@@ -63,6 +63,12 @@ void set_window_properties(Display* display, const Atoms& atoms, Window window,
     XChangeProperty(display, window, atoms.MOTIF_WM_HINTS, atoms.MOTIF_WM_HINTS, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(motif_hints), 5);
 
+    // A utility window: tiling managers float it at its own size, awesome and
+    // fluxbox leave it bare, and the taskbars of icewm, fluxbox and awesome
+    // still list it (fluxbox hides a toolbar and gives it a title bar).
+    XChangeProperty(display, window, atoms.NET_WM_WINDOW_TYPE, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&atoms.NET_WM_WINDOW_TYPE_UTILITY), 1);
+
     set_icon(display, atoms, window, identity.icon);
 }
 
@@ -73,7 +79,9 @@ void set_size_hints(Display* display, Window window, Rect bounds) {
     hints.y = bounds.top;
     hints.min_width = hints.max_width = bounds.width();
     hints.min_height = hints.max_height = bounds.height();
-    hints.win_gravity = NorthWestGravity;
+    // The position asked for is the window's own, not its frame's: a
+    // decorating manager then leaves the face where the ruler puts it.
+    hints.win_gravity = StaticGravity;
     XSetWMNormalHints(display, window, &hints);
 }
 

@@ -18,11 +18,11 @@ struct ProgramIdentity {
     char** argv = nullptr;
 };
 
-// Title, class, pid, protocols, no decorations, icon.
+// Title, class, pid, protocols, no decorations, window type, icon.
 void set_window_properties(Display* display, const Atoms& atoms, Window window,
                            const ProgramIdentity& identity);
 
-// A window of exactly this size, placed where the program says.
+// A window of exactly this size, its own top left where the program says.
 void set_size_hints(Display* display, Window window, Rect bounds);
 
 }  // namespace ruler::x11

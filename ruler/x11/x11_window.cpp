@@ -51,9 +51,20 @@ X11Window::~X11Window() {
     XFlush(display_);
 }
 
+// Some tiling managers (spectrwm) move a floating window only when asked
+// through EWMH, and some decorating ones (awesome) only through the server;
+// the gravity is static both ways, so the window's own corner goes there.
 void X11Window::move_to(Point top_left) {
+    const bool through_manager = shown_ && window_manager_does(atoms_.NET_MOVERESIZE_WINDOW);
     tracker_.requested(top_left, NextRequest(display_));
-    if (shown_) XMoveWindow(display_, window_, top_left.x, top_left.y);
+    if (!shown_) return;
+    if (through_manager) {
+        constexpr long static_gravity_xy_from_program = StaticGravity | 1 << 8 | 1 << 9 | 1 << 12;
+        send_to_window_manager(display_, window_, atoms_.NET_MOVERESIZE_WINDOW,
+                               {static_gravity_xy_from_program, top_left.x, top_left.y, 0, 0});
+    } else {
+        XMoveWindow(display_, window_, top_left.x, top_left.y);
+    }
 }
 
 void X11Window::resize(Size size) {
@@ -89,6 +100,7 @@ void X11Window::show() {
     const Point at = tracker_.position();
     self_managed_ = window_manager_cannot_keep_ruler(display_, atoms_);
     if (self_managed_) manage_itself(display_, window_);
+    focus_taken_back_ = self_managed_ && window_manager_takes_focus_back(display_, atoms_);
     tracker_.forget_requests();
     set_size_hints(display_, window_, bounds());
     tracker_.requested(at, NextRequest(display_));
@@ -130,6 +142,13 @@ void X11Window::request_focus(Time time) {
     // As on Windows, the window the user turns to also comes forward in its band.
     const Window cover = band_.highest_ordinary_cover();
     if (cover != None) band_.raise_over(cover);
+    if (focus_taken_back_) {
+        if (!focused_) {
+            focused_ = true;
+            client_.activated();
+        }
+        return;
+    }
     XErrorTrap trap(display_);
     XSetInputFocus(display_, window_, RevertToParent, time);
 }

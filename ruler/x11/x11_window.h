@@ -87,6 +87,9 @@ private:
     bool destroyed_ = false;  // by another client
     // Out of the window manager's hands, as without one: see self_management.h.
     bool self_managed_ = false;
+    // The window manager takes the keyboard back at once: a press then makes
+    // the ruler active, as on a layer shell, and focus notices are not its own.
+    bool focus_taken_back_ = false;
 };
 
 }  // namespace ruler::x11

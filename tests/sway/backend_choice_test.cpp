@@ -13,6 +13,7 @@
 
 #include "tests/sway/sway_driver.h"
 #include "tests/window/driver/child_process.h"
+#include "tests/window/driver/mapped_files.h"
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
 #include "tests/window/driver/x_connection.h"
@@ -63,8 +64,12 @@ TEST(BackendChoice, ACompositorWithoutTheLayerShellLeavesTheRulerToX11) {
          {{"WAYLAND_DISPLAY", weston.socket_path()}, {"DISPLAY", server.display()}},
          {},
          {}});
-    EXPECT_TRUE(window_driver::wait_for_window_by_pid(x, ruler.pid()).has_value())
+    ASSERT_TRUE(window_driver::wait_for_window_by_pid(x, ruler.pid()).has_value())
         << ruler.error_output();
+    // libwayland-client, loaded to ask weston, is let go again.
+    const auto files = window_driver::resident_by_file(ruler.pid());
+    EXPECT_TRUE(window_driver::maps_file(files, "libX11.so"));
+    EXPECT_FALSE(window_driver::maps_file(files, "libwayland-client.so"));
 }
 
 TEST(BackendChoice, ACompositorWithTheLayerShellTakesTheRulerBeforeX11) {

@@ -1,11 +1,9 @@
-// The rulers in a Wayland session, through Xwayland under weston's own window
-// management. Weston (10) places a new X toplevel by its own rule and ignores
-// the position a program asks for, before mapping and after: a ruler there
-// cannot stand centred nor be nudged or dragged (the Wayland driver says so
-// for the window scenarios). What it can do beyond them is checked here: it
-// asks for the centred place, shows its face, hears XTest clicks aimed anew
-// once weston has placed it, takes the size it asks for and marks itself kept
-// on top.
+// The rulers in a Wayland session, through weston's Xwayland. Weston's own
+// window management places a new X toplevel by its own rule, ignores the
+// moves it is asked for and keeps no window above the others, so a ruler
+// there keeps out of its hands: it stands where it asks, shows its face,
+// hears XTest clicks, takes the size it asks for and marks itself kept on
+// top. The window scenarios run there too (x11_scenario_drivers.cpp).
 #include <gtest/gtest.h>
 
 // After gtest: Xlib's macros clash with its names.
@@ -55,11 +53,10 @@ TEST_P(WaylandSession, AsksForTheCentreThenHearsClicksAndKeepsOnTop) {
     EXPECT_EQ(hints.y, centred.top);
     ASSERT_TRUE(ruler->shows(*mirror));
 
-    // Weston's X coordinates follow its placement only once it activates the
-    // window; until then the window stands at the frame's margin from the
-    // origin, and a click aimed there lands elsewhere.
+    // Weston would hold a window it placed itself only once it activated it.
     window_driver::request_activation(ruler->x(), ruler->window());
     ASSERT_TRUE(stands_still());
+    EXPECT_EQ(ruler->bounds(), centred);
     // Xwayland loses a press sent in the same moment as the pointer's first
     // move into the window: the pointer comes in first, as a hand does.
     ruler->move_to(ruler->on_screen({2, 2}));
@@ -73,9 +70,8 @@ TEST_P(WaylandSession, AsksForTheCentreThenHearsClicksAndKeepsOnTop) {
         };
         const Point button = centre_of(mirror->button(which));
         ruler->click_button(*mirror, which);
-        // On a busy machine weston may finish placing the window after the
-        // click was aimed, or Xwayland drop the press: the click is aimed anew
-        // once, and a ruler that hears no click still fails.
+        // On a busy machine Xwayland may drop the press: the click is aimed
+        // anew once, and a ruler that hears no click still fails.
         if (!resized()) ruler->click(ruler->on_screen(button));
         EXPECT_TRUE(resized()) << "after BitBtn" << static_cast<int>(which);
         EXPECT_TRUE(ruler->shows(*mirror)) << "after BitBtn" << static_cast<int>(which);

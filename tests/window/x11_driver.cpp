@@ -70,7 +70,8 @@ X11Ruler::X11Ruler(const X11Setup& setup, const Launch& launch)
               return x11_launch(launch, display);
           },
           centring_area_of(setup), window_driver::generous_timeout),
-      reads_window_content_(setup.reads_window_content) {
+      reads_window_content_(setup.reads_window_content),
+      rootless_(setup.server.kind == window_driver::ServerKind::wayland) {
     const auto found = window_driver::wait_for_window_by_pid(x_, process_.pid());
     if (!found) {
         throw std::runtime_error("the ruler showed no window within 10 s" +
@@ -90,6 +91,11 @@ std::optional<OtherRuler> X11Ruler::other_ruler(const Program& program) const {
     if (windows.size() != 1) return std::nullopt;
     return OtherRuler{window_driver::window_bounds(x_, windows[0]),
                       window_driver::window_pid(x_, windows[0])};
+}
+
+Bitmap X11Ruler::screen(Rect area) const {
+    if (rootless_) return window_driver::capture_top_levels(x_, area);
+    return RulerOnXServer::screen(area);
 }
 
 Bitmap X11Ruler::face_shown() const {
@@ -144,18 +150,30 @@ std::map<Ability, std::string> X11Driver::cannot() const {
                  "i3 tiles the test's other window and does not raise it over an "
                  "override-redirect ruler, on top or not"}};
     }
+    if (setup_.server.window_manager &&
+        setup_.server.manager == window_driver::WindowManager::awesome) {
+        // Its default rules: the ruler, a window of no title bar, keeps its place.
+        const std::string places =
+            "awesome's default rules place a new window where it overlaps no other";
+        return {{Ability::sibling, places + ", not centred over the ruler"},
+                {Ability::other_windows, places + " and give the test's window a title bar, "
+                                                  "so it never covers the ruler as asked"}};
+    }
     if (setup_.server.kind != window_driver::ServerKind::wayland) return {};
-    const std::string places = "weston (10) places an X window by its own rule and ";
-    return {
-        {Ability::start_centred, places + "ignores the place the ruler asks for"},
-        {Ability::moves, places + "ignores the moves the ruler asks for"},
-        {Ability::sibling, places + "does not centre the sibling"},
-        {Ability::clicks,
-         "a click may be lost while weston still places the window: "
-         "the Wayland session's own test aims a lost click anew"},
-        {Ability::other_windows, "the test draws no window of its own in weston"},
-    };
+    // The ruler keeps out of weston's hands: weston shows it above its other
+    // windows, on top or not (wayland_session_test.cpp).
+    return {{Ability::other_windows, "the test draws no window of its own in weston"}};
 }
+
+namespace {
+
+X11Setup under(std::string name, window_driver::WindowManager manager) {
+    X11Setup setup{std::move(name), {test_screen, /*window_manager=*/true}};
+    setup.server.manager = manager;
+    return setup;
+}
+
+}  // namespace
 
 const X11Driver& x11_with_window_manager() {
     static const X11Driver driver({"X11WithWindowManager", {test_screen, /*window_manager=*/true}});
@@ -168,9 +186,18 @@ const X11Driver& x11_without_window_manager() {
 }
 
 const X11Driver& x11_under_i3() {
-    X11Setup setup{"X11UnderI3", {test_screen, /*window_manager=*/true}};
-    setup.server.manager = window_driver::WindowManager::i3;
-    static const X11Driver driver(setup);
+    static const X11Driver driver(under("X11UnderI3", window_driver::WindowManager::i3));
+    return driver;
+}
+
+const X11Driver& x11_under_awesome() {
+    static const X11Driver driver(under("X11UnderAwesome", window_driver::WindowManager::awesome));
+    return driver;
+}
+
+const X11Driver& x11_under_spectrwm() {
+    static const X11Driver driver(
+        under("X11UnderSpectrwm", window_driver::WindowManager::spectrwm));
     return driver;
 }
 

@@ -1,5 +1,5 @@
-// The X11 programs on a private X server: Xvfb with openbox, with i3 or
-// without a window manager, Xvfb set up otherwise (another depth, several
+// The X11 programs on a private X server: Xvfb with openbox, i3, awesome,
+// spectrwm or without a window manager, Xvfb set up otherwise (another depth, several
 // monitors or heads), or the Xwayland of a Wayland session under weston.
 #pragma once
 
@@ -46,6 +46,7 @@ public:
 
     Rect bounds() const override;
     std::optional<OtherRuler> other_ruler(const Program& program) const override;
+    Bitmap screen(Rect area) const override;
     Bitmap face_shown() const override;
     std::string face_difference(const Bitmap& seen, const Bitmap& face) const override;
     std::map<std::string, bool> kept_on_top() const override;
@@ -57,6 +58,7 @@ public:
 
 private:
     const bool reads_window_content_;
+    const bool rootless_;
     Window window_;
 };
 
@@ -74,7 +76,7 @@ public:
     }
     std::vector<std::string> close_requests() const override;
     std::map<Ability, std::string> cannot() const override;
-    // Weston places a window late under load.
+    // Weston's Xwayland answers late under load.
     bool runs_alone() const override {
         return setup_.server.kind == window_driver::ServerKind::wayland;
     }
@@ -88,8 +90,10 @@ inline void PrintTo(const X11Driver& driver, std::ostream* out) { *out << driver
 // The X11 programs on Xvfb, with openbox and without a window manager.
 const X11Driver& x11_with_window_manager();
 const X11Driver& x11_without_window_manager();
-// The X11 programs on Xvfb under i3.
+// The X11 programs on Xvfb under i3, awesome or spectrwm.
 const X11Driver& x11_under_i3();
+const X11Driver& x11_under_awesome();
+const X11Driver& x11_under_spectrwm();
 // The X11 programs in a Wayland session, through Xwayland under weston.
 const X11Driver& wayland_session();
 

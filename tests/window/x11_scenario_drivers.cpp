@@ -7,7 +7,7 @@ namespace ruler::window_tests {
 const std::vector<const Driver*>& scenario_drivers() {
     static const std::vector<const Driver*> drivers{&x11_with_window_manager(),
                                                     &x11_without_window_manager(), &x11_under_i3(),
-                                                    &wayland_session()};
+                                                    &x11_under_awesome(), &wayland_session()};
     return drivers;
 }
 

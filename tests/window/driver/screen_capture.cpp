@@ -52,6 +52,35 @@ ruler::Bitmap capture(const XConnection& x, ruler::Rect area) {
     return read_back(x, x.root(), area, DefaultVisual(x.get(), DefaultScreen(x.get())));
 }
 
+ruler::Bitmap capture_top_levels(const XConnection& x, ruler::Rect area) {
+    ruler::Bitmap seen(area.width(), area.height());
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x.get(), x.root(), &root, &parent, &children, &count)) return seen;
+    // Bottom first: a higher window's part is read over a lower one's.
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(x.get(), children[i], &attributes) ||
+            attributes.map_state != IsViewable || attributes.c_class != InputOutput) {
+            continue;
+        }
+        const ruler::Rect window = ruler::Rect::at(
+            {attributes.x + attributes.border_width, attributes.y + attributes.border_width},
+            {attributes.width, attributes.height});
+        const ruler::Rect part = window.intersect(area);
+        if (part.empty()) continue;
+        const ruler::Bitmap shown = read_back(x, children[i],
+                                              {part.left - window.left, part.top - window.top,
+                                               part.right - window.left, part.bottom - window.top},
+                                              attributes.visual);
+        seen.blit(shown, {part.left - area.left, part.top - area.top}, seen.bounds());
+    }
+    if (children) XFree(children);
+    return seen;
+}
+
 ruler::Bitmap capture_window(const XConnection& x, Window window) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(x.get(), window, &attributes)) return {};

@@ -12,6 +12,9 @@ namespace window_driver {
 
 // What the root window shows in `area`; empty when the area leaves the screen.
 ruler::Bitmap capture(const XConnection& x, ruler::Rect area);
+// The same, read from the top-level windows stacked as the server stacks them:
+// for a rootless server (Xwayland), whose root holds no picture.
+ruler::Bitmap capture_top_levels(const XConnection& x, ruler::Rect area);
 
 // What `window` itself holds, read through its own visual's channel masks,
 // which need not be the screen's; empty when it is gone.

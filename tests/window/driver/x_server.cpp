@@ -90,11 +90,24 @@ void XServer::start_window_manager(WindowManager manager) {
     LaunchOptions launch;
     launch.argv = {"openbox", "--sm-disable"};
     launch.environment = {{"DISPLAY", display_}};
-    if (manager == WindowManager::i3) {
-        std::string folder = "/tmp/window-driver-i3-XXXXXX";
-        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for i3");
+    if (manager != WindowManager::openbox) {
+        std::string folder = "/tmp/window-driver-manager-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            throw std::runtime_error("cannot make a window manager's folder");
         runtime_directory_ = folder;
-        launch = i3_launch(display_, folder);
+        switch (manager) {
+            case WindowManager::i3:
+                launch = i3_launch(display_, folder);
+                break;
+            case WindowManager::awesome:
+                launch = awesome_launch(display_, folder);
+                break;
+            case WindowManager::spectrwm:
+                launch = spectrwm_launch(display_, folder);
+                break;
+            case WindowManager::openbox:
+                break;
+        }
     }
     window_manager_ = std::make_unique<ChildProcess>(launch);
     // Announcing itself is not yet managing: a manager may drop a window mapped

@@ -15,6 +15,10 @@ namespace window_driver {
 
 // How to start i3 on `display`, its configuration written into `folder`.
 LaunchOptions i3_launch(const std::string& display, const std::string& folder);
+// How to start awesome or spectrwm on `display` with its own default
+// configuration, whatever the user running the tests keeps in `HOME`.
+LaunchOptions awesome_launch(const std::string& display, const std::string& folder);
+LaunchOptions spectrwm_launch(const std::string& display, const std::string& folder);
 
 enum class ServerKind {
     xvfb,
@@ -28,6 +32,9 @@ enum class WindowManager {
     openbox,
     // i3 with the defaults that decide how it holds a window; see i3_window_manager.cpp.
     i3,
+    // awesome and spectrwm as installed, with their default configurations.
+    awesome,
+    spectrwm,
 };
 
 struct XServerOptions {
@@ -56,7 +63,7 @@ private:
     void start_wayland(const XServerOptions& options);
     void start_window_manager(WindowManager manager);
 
-    std::string runtime_directory_;  // the Wayland session's or i3's
+    std::string runtime_directory_;  // the Wayland session's or the window manager's
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> window_manager_;
     std::string display_;
