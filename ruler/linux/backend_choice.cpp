@@ -5,11 +5,13 @@
 #include <string>
 
 #include "ruler/native_window.h"
+#include "ruler/posix/signal_events.h"
 #include "ruler/posix/standard_descriptors.h"
 #include "ruler/wayland/wayland_backend.h"
 #include "ruler/x11/x11_backend.h"
 
 std::unique_ptr<ruler::Backend> ruler::make_backend(int argc, char** argv) {
+    posix::end_at_once_on_signals();
     // Before either backend opens a descriptor of its own.
     posix::fill_standard_descriptors();
     std::string why_not_wayland;

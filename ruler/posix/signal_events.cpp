@@ -13,17 +13,36 @@
 namespace ruler::posix {
 namespace {
 
+constexpr int ending_signals[] = {SIGHUP, SIGINT, SIGTERM};
+
+void end_at_once(int) { _exit(0); }
+
 sigset_t handled_signals() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGHUP);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
+    for (const int signal : ending_signals) sigaddset(&set, signal);
     sigaddset(&set, SIGCHLD);
     return set;
 }
 
 }  // namespace
+
+void end_at_once_on_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : ending_signals) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler == SIG_IGN) continue;
+        action.sa_handler = end_at_once;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(signal, &action, nullptr);
+        sigaddset(&set, signal);
+    }
+    // A mask inherited from whoever started the ruler would hold them back.
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
 
 SignalEvents::SignalEvents() {
     const sigset_t set = handled_signals();

@@ -4,6 +4,12 @@
 
 namespace ruler::posix {
 
+// Until a SignalEvents takes them, SIGHUP, SIGINT and SIGTERM end the ruler at
+// once with status 0: at its start it may wait on a server that never
+// answers, and there is nothing to close yet. One ignored by whoever started
+// the ruler stays ignored.
+void end_at_once_on_signals();
+
 class SignalEvents {
 public:
     // Blocks the four signals and opens a close-on-exec signalfd for them.
