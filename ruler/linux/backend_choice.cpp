@@ -11,7 +11,7 @@
 #include "ruler/x11/x11_backend.h"
 
 std::unique_ptr<ruler::Backend> ruler::make_backend(int argc, char** argv) {
-    posix::end_at_once_on_signals();
+    posix::end_on_signals();
     // Before either backend opens a descriptor of its own.
     posix::fill_standard_descriptors();
     std::string why_not_wayland;

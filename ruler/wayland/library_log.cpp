@@ -11,9 +11,14 @@ namespace {
 std::string last_message;
 
 void keep(const char* format, va_list arguments) {
-    char text[256];
-    std::vsnprintf(text, sizeof text, format, arguments);
-    last_message = text;
+    va_list measured;
+    va_copy(measured, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measured);
+    va_end(measured);
+    if (length < 0) return;
+    last_message.assign(static_cast<std::size_t>(length) + 1, '\0');
+    std::vsnprintf(last_message.data(), last_message.size(), format, arguments);
+    last_message.pop_back();
     while (!last_message.empty() && last_message.back() == '\n') last_message.pop_back();
 }
 
