@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ruler/executable_path.h"
+#include "ruler/posix/captured_errors.h"
 #include "ruler/posix/own_executable.h"
 #include "ruler/posix/server_answer.h"
 #include "ruler/posix/signal_events.h"
@@ -18,17 +19,23 @@ Display* open_display(const std::string& program) {
     const std::string name = XDisplayName(nullptr);
     if (name.empty()) throw std::runtime_error("cannot open the X display: DISPLAY is not set");
     install_x_error_handlers(program, name);
-    const auto opened = posix::returned_within_bound<Display*>([] {
-        Display* display = XOpenDisplay(nullptr);
-        // A server may take the connection and stall after it: one round trip more.
-        if (display) XSync(display, False);
-        return display;
-    });
-    if (!opened) {
-        throw std::runtime_error("the X server \"" + name + "\" " + posix::silent_for_the_bound());
-    }
+    const auto silent = [&] {
+        return std::runtime_error("the X server \"" + name + "\" " + posix::silent_for_the_bound());
+    };
+    posix::CapturedErrors library_errors;
+    const auto opened =
+        posix::returned_within_bound<Display*>([] { return XOpenDisplay(nullptr); });
+    const std::string said = library_errors.text();
+    if (!opened) throw silent();
     Display* display = *opened;
-    if (!display) throw std::runtime_error("cannot open the X display \"" + name + "\"");
+    if (!display) {
+        throw std::runtime_error("cannot open the X display \"" + name + "\"" +
+                                 (said.empty() ? "" : " (" + said + ")"));
+    }
+    // A server may take the connection and stall after it: one round trip more.
+    if (!posix::returned_within_bound<bool>([display] { return XSync(display, False) != 0; })) {
+        throw silent();
+    }
     // A started sibling must not inherit the connection.
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     return display;

@@ -42,7 +42,7 @@ struct Stand {
     Stand(Protocol p, Unanswering h) : protocol(p), how(h), server(p, h, folder.path()) {}
 
     std::string describe() const {
-        const char* const hows[] = {"silent", "garbage", "long message"};
+        const char* const hows[] = {"silent", "garbage", "long message", "refusing"};
         return std::string(protocol == Protocol::x11 ? "X server " : "compositor ") +
                server.name() + ", " + hows[static_cast<int>(how)];
     }
@@ -148,6 +148,20 @@ TEST(UnansweringServer, GivenUpAsACompositorTheRulerOpensOnTheXServer) {
             EXPECT_TRUE(window_driver::wait_for_window_by_pid(x, ruler->pid()))
                 << stand->describe() << ": " << ruler->error_output();
         }
+    }
+}
+
+// Xlib prints the reason on a line of its own.
+TEST(UnansweringServer, ARefusalIsOneLineWithTheServersReason) {
+    Stand refusing(Protocol::x11, Unanswering::refusal);
+    for (const Program* program : programs) refusing.start(*program);
+    for (auto& ruler : refusing.rulers) {
+        const auto status = ruler->wait_for_exit(window_driver::generous_timeout);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_TRUE(status->exited && status->code == 1);
+        const std::string said = ruler->error_output();
+        EXPECT_TRUE(one_line(said)) << said;
+        EXPECT_NE(said.find(window_driver::refusal_reason), std::string::npos) << said;
     }
 }
 

@@ -65,6 +65,18 @@ std::vector<std::uint8_t> long_message_header(Protocol protocol) {
     return bytes;
 }
 
+// A failed connection set-up: its reason's length, protocol 11.0, the
+// reason in words that follow.
+std::vector<std::uint8_t> refusal() {
+    const std::string reason = refusal_reason;
+    const std::size_t words = (reason.size() + 3) / 4;
+    std::vector<std::uint8_t> bytes = {0, static_cast<std::uint8_t>(reason.size()), 11, 0, 0,
+                                       0, static_cast<std::uint8_t>(words),         0};
+    bytes.insert(bytes.end(), reason.begin(), reason.end());
+    bytes.resize(8 + 4 * words, 0);
+    return bytes;
+}
+
 }  // namespace
 
 UnansweringServer::UnansweringServer(Protocol protocol, Unanswering how,
@@ -110,11 +122,19 @@ void UnansweringServer::serve() {
 }
 
 void UnansweringServer::greet(int connection) const {
+    if (how_ != Unanswering::garbage) {
+        // An answer, as a real server's, after the client's first request.
+        pollfd request{connection, POLLIN, 0};
+        std::array<char, 4096> taken{};
+        if (poll(&request, 1, 2000) > 0) recv(connection, taken.data(), taken.size(), MSG_DONTWAIT);
+    }
     std::vector<std::uint8_t> said;
     if (how_ == Unanswering::garbage) {
         for (int i = 0; i < 4096; ++i) said.push_back(static_cast<std::uint8_t>(i * 37 + 11));
     } else if (how_ == Unanswering::long_message) {
         said = long_message_header(protocol_);
+    } else if (how_ == Unanswering::refusal) {
+        said = refusal();
     }
     // What the ruler does not read is its own business.
     if (!said.empty()) send(connection, said.data(), said.size(), MSG_DONTWAIT | MSG_NOSIGNAL);

@@ -11,7 +11,16 @@
 
 namespace window_driver {
 
-enum class Unanswering { silent, garbage, long_message };
+enum class Unanswering {
+    silent,
+    garbage,
+    long_message,
+    // An X server's refusal of the connection, with its reason.
+    refusal,
+};
+
+// What the refusing server gives as its reason.
+inline constexpr const char* refusal_reason = "No protocol specified, no entry";
 
 enum class Protocol { x11, wayland };
 
