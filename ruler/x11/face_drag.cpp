@@ -2,7 +2,10 @@
 
 namespace ruler::x11 {
 
-void FaceDrag::press(Point pointer, Point window) { press_ = Press{pointer, window}; }
+void FaceDrag::press(Point pointer, Point window) {
+    press_ = Press{pointer, window};
+    cancelled_drag_end_.reset();
+}
 
 void FaceDrag::motion(Point pointer) {
     if (!press_) return;
@@ -37,35 +40,35 @@ void FaceDrag::start(Point pointer) {
 // manager grabbed the pointer: its move is cancelled and done here instead.
 void FaceDrag::release(Point pointer) {
     if (!press_) return;
-    if (press_->mover == Mover::window_manager) host_.cancel_hand_over(pointer);
+    if (press_->mover == Mover::window_manager) {
+        host_.cancel_hand_over(pointer);
+        cancelled_drag_end_ = dragged_position(pointer);
+    }
     if (press_->mover != Mover::nobody_yet) move_with(pointer);
     press_.reset();
 }
 
 // The manager grabs the pointer some time after the hand-over and ends its
-// move where it last saw the pointer: a motion that came in between, which it
-// never saw, leaves the window short of where the button goes up unless
-// another one follows. Where the pointer is while the manager holds it
-// (keyboard and pointer alike) is where it is released if it moves no more.
-void FaceDrag::manager_grabbed() {
-    if (!press_ || press_->mover != Mover::window_manager) return;
-    const Point pointer = host_.pointer().at;
-    // The answer comes after every event made before it: no ungrab among them
-    // means the manager still held the pointer when it was read.
-    if (!host_.ungrab_queued()) press_->pointer_at_manager_grab = pointer;
-}
-
-// The window still where it was handed over, and the pointer where it was at
-// the grab: the manager saw no motion of its own. Where the window is is asked
-// of the server, since the manager's word on its last move may still be on
-// the way.
+// move where it last saw the pointer. At machine speed it may see no motion
+// at all: they all reached the ruler before the grab, or the manager took
+// them with the release and moved nothing. The window still where it was
+// handed over (asked of the server, since the manager's word on its last move
+// may still be on the way) and the button up, the pointer is where the button
+// went up.
 void FaceDrag::manager_let_go() {
-    if (!press_ || press_->mover != Mover::window_manager) return;
-    const std::optional<Point> held_at = press_->pointer_at_manager_grab;
-    const bool stopped_short = held_at && *held_at != press_->pointer_handed_over &&
-                               host_.window_on_server() == press_->window_handed_over &&
-                               host_.pointer().at == *held_at;
-    const Point to = dragged_position(held_at.value_or(Point{}));
+    if (!press_) {
+        // The manager's word on its put-back has left before its let-go.
+        if (cancelled_drag_end_ && host_.window_on_server() != *cancelled_drag_end_) {
+            host_.move_window(*cancelled_drag_end_);
+        }
+        cancelled_drag_end_.reset();
+        return;
+    }
+    if (press_->mover != Mover::window_manager) return;
+    const PointerState now = host_.pointer();
+    const bool stopped_short = !now.held && now.at != press_->pointer_handed_over &&
+                               host_.window_on_server() == press_->window_handed_over;
+    const Point to = dragged_position(now.at);
     press_.reset();
     if (stopped_short) host_.move_window(to);
 }

@@ -20,10 +20,8 @@ public:
     // The window manager moves windows for a program (_NET_WM_MOVERESIZE).
     virtual bool manager_moves() const = 0;
     virtual PointerState pointer() const = 0;
-    // A release of the left button, or the manager letting the keyboard go,
-    // waits in the queue.
+    // A release of the left button waits in the queue.
     virtual bool release_queued() const = 0;
-    virtual bool ungrab_queued() const = 0;
     // Where the server has the window now, and where the ruler last put it
     // or heard it was put.
     virtual Point window_on_server() const = 0;
@@ -46,11 +44,13 @@ public:
     bool active() const { return press_.has_value(); }
     // A new press: a drag handed to the manager ends without a release
     // reaching the ruler.
-    void forget() { press_.reset(); }
+    void forget() {
+        press_.reset();
+        cancelled_drag_end_.reset();
+    }
     void motion(Point pointer);
     void release(Point pointer);
-    // The manager holds the keyboard while it moves the window.
-    void manager_grabbed();
+    // The manager lets the keyboard go, which it holds while it moves the window.
     void manager_let_go();
 
 private:
@@ -59,11 +59,9 @@ private:
         Point pointer_start;
         Point window_start;
         Mover mover = Mover::nobody_yet;
-        // Where the pointer and the window were when the manager took over,
-        // and where the pointer was once it held the pointer.
+        // Where the pointer and the window were when the manager took over.
         Point pointer_handed_over{};
         Point window_handed_over{};
-        std::optional<Point> pointer_at_manager_grab{};
     };
 
     // `pointer`: where the first motion took it.
@@ -73,6 +71,10 @@ private:
 
     DragHost& host_;
     std::optional<Press> press_;
+    // Where a drag whose hand-over was cancelled ended: a manager that had
+    // begun its move puts the window back where the move began once it ends
+    // it, which may be after the ruler moved it.
+    std::optional<Point> cancelled_drag_end_;
 };
 
 }  // namespace ruler::x11

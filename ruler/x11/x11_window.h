@@ -55,7 +55,6 @@ private:
     bool manager_moves() const override;
     PointerState pointer() const override;
     bool release_queued() const override;
-    bool ungrab_queued() const override;
     Point window_on_server() const override;
     Point window_position() const override { return tracker_.position(); }
     void move_window(Point to) override { move_to(to); }

@@ -112,8 +112,6 @@ void X11Window::on_focus_in(const XFocusChangeEvent& event) {
 }
 
 void X11Window::on_focus_out(const XFocusChangeEvent& event) {
-    // A window manager holds the keyboard while it moves the window.
-    if (event.mode == NotifyGrab) face_drag_.manager_grabbed();
     if (event.mode == NotifyGrab || event.detail == NotifyPointer ||
         event.detail == NotifyInferior) {
         return;
