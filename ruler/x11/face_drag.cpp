@@ -9,7 +9,11 @@ void FaceDrag::press(Point pointer, Point window) {
 
 void FaceDrag::motion(Point pointer) {
     if (!press_) return;
-    if (press_->mover == Mover::nobody_yet) start(pointer);
+    if (press_->mover == Mover::nobody_yet) {
+        start(pointer);
+    } else if (press_->mover == Mover::window_manager) {
+        press_->pointer_unseen_by_manager = pointer;
+    }
     // The drag may have ended within its start.
     if (press_ && press_->mover == Mover::program) move_with(pointer);
 }
@@ -49,12 +53,24 @@ void FaceDrag::release(Point pointer) {
 }
 
 // The manager grabs the pointer some time after the hand-over and ends its
-// move where it last saw the pointer. At machine speed it may see no motion
-// at all: they all reached the ruler before the grab, or the manager took
-// them with the release and moved nothing. The window still where it was
-// handed over (asked of the server, since the manager's word on its last move
-// may still be on the way) and the button up, the pointer is where the button
-// went up.
+// move where it last saw the pointer: a motion that came in between, which it
+// never saw, leaves the window short of where the button goes up unless
+// another one follows. Where the pointer is while the manager holds it
+// (keyboard and pointer alike) is where it is released if it moves no more.
+void FaceDrag::manager_grabbed() {
+    if (!press_ || press_->mover != Mover::window_manager) return;
+    const Point pointer = host_.pointer().at;
+    // The answer comes after every event made before it: no ungrab among them
+    // means the manager still held the pointer when it was read.
+    if (!host_.ungrab_queued()) press_->pointer_at_manager_grab = pointer;
+}
+
+// The window still where it was handed over, and the pointer where it was at
+// the grab: the manager saw no motion of its own. Where the window is is asked
+// of the server, since the manager's word on its last move may still be on
+// the way. A grab heard only once over tells nothing of the pointer; motions
+// at machine speed may all have come before it, to the ruler, and the release
+// to the manager: the last of them is where the button went up.
 void FaceDrag::manager_let_go() {
     if (!press_) {
         // The manager's word on its put-back has left before its let-go.
@@ -65,10 +81,13 @@ void FaceDrag::manager_let_go() {
         return;
     }
     if (press_->mover != Mover::window_manager) return;
-    const PointerState now = host_.pointer();
-    const bool stopped_short = !now.held && now.at != press_->pointer_handed_over &&
-                               host_.window_on_server() == press_->window_handed_over;
-    const Point to = dragged_position(now.at);
+    const std::optional<Point> held_at = press_->pointer_at_manager_grab
+                                             ? press_->pointer_at_manager_grab
+                                             : press_->pointer_unseen_by_manager;
+    const bool stopped_short = held_at && *held_at != press_->pointer_handed_over &&
+                               host_.window_on_server() == press_->window_handed_over &&
+                               host_.pointer().at == *held_at;
+    const Point to = dragged_position(held_at.value_or(Point{}));
     press_.reset();
     if (stopped_short) host_.move_window(to);
 }

@@ -20,8 +20,10 @@ public:
     // The window manager moves windows for a program (_NET_WM_MOVERESIZE).
     virtual bool manager_moves() const = 0;
     virtual PointerState pointer() const = 0;
-    // A release of the left button waits in the queue.
+    // A release of the left button, or the manager letting the keyboard go,
+    // waits in the queue.
     virtual bool release_queued() const = 0;
+    virtual bool ungrab_queued() const = 0;
     // Where the server has the window now, and where the ruler last put it
     // or heard it was put.
     virtual Point window_on_server() const = 0;
@@ -50,7 +52,8 @@ public:
     }
     void motion(Point pointer);
     void release(Point pointer);
-    // The manager lets the keyboard go, which it holds while it moves the window.
+    // The manager holds the keyboard while it moves the window.
+    void manager_grabbed();
     void manager_let_go();
 
 private:
@@ -59,9 +62,14 @@ private:
         Point pointer_start;
         Point window_start;
         Mover mover = Mover::nobody_yet;
-        // Where the pointer and the window were when the manager took over.
+        // Where the pointer and the window were when the manager took over,
+        // and where the pointer was once it held the pointer.
         Point pointer_handed_over{};
         Point window_handed_over{};
+        std::optional<Point> pointer_at_manager_grab{};
+        // The last motion that reached the ruler after the hand-over, which
+        // the manager, not holding the pointer yet, never saw.
+        std::optional<Point> pointer_unseen_by_manager{};
     };
 
     // `pointer`: where the first motion took it.

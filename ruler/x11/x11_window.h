@@ -55,6 +55,7 @@ private:
     bool manager_moves() const override;
     PointerState pointer() const override;
     bool release_queued() const override;
+    bool ungrab_queued() const override;
     Point window_on_server() const override;
     Point window_position() const override { return tracker_.position(); }
     void move_window(Point to) override { move_to(to); }
@@ -86,6 +87,9 @@ private:
     bool destroyed_ = false;  // by another client
     // Out of the window manager's hands, as without one: see self_management.h.
     bool self_managed_ = false;
+    // The window manager takes the keyboard back at once: a press then makes
+    // the ruler active, as on a layer shell, and focus notices are not its own.
+    bool focus_taken_back_ = false;
 };
 
 }  // namespace ruler::x11

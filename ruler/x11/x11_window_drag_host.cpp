@@ -32,6 +32,11 @@ bool left_button_release(const XEvent& event) {
     return event.type == ButtonRelease && event.xbutton.button == Button1;
 }
 
+// A window manager lets the keyboard go when its move ends.
+bool keyboard_ungrab(const XEvent& event) {
+    return event.type == FocusIn && event.xfocus.mode == NotifyUngrab;
+}
+
 }  // namespace
 
 bool X11Window::manager_moves() const { return window_manager_does(atoms_.NET_WM_MOVERESIZE); }
@@ -49,6 +54,8 @@ PointerState X11Window::pointer() const {
 }
 
 bool X11Window::release_queued() const { return queued(display_, window_, left_button_release); }
+
+bool X11Window::ungrab_queued() const { return queued(display_, window_, keyboard_ungrab); }
 
 Point X11Window::window_on_server() const {
     Point at;

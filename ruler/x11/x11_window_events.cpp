@@ -104,7 +104,7 @@ void X11Window::keep_own_size(const XConfigureEvent& event) {
 // Grabs move the focus only for their duration; the pointer's own focus
 // notices concern windows below the pointer, not this one.
 void X11Window::on_focus_in(const XFocusChangeEvent& event) {
-    if (event.detail == NotifyPointer) return;
+    if (event.detail == NotifyPointer || focus_taken_back_) return;
     // A window manager holds the keyboard while it moves the window.
     if (event.mode == NotifyUngrab) face_drag_.manager_let_go();
     focused_ = true;
@@ -112,8 +112,10 @@ void X11Window::on_focus_in(const XFocusChangeEvent& event) {
 }
 
 void X11Window::on_focus_out(const XFocusChangeEvent& event) {
+    // A window manager holds the keyboard while it moves the window.
+    if (event.mode == NotifyGrab) face_drag_.manager_grabbed();
     if (event.mode == NotifyGrab || event.detail == NotifyPointer ||
-        event.detail == NotifyInferior) {
+        event.detail == NotifyInferior || focus_taken_back_) {
         return;
     }
     focused_ = false;

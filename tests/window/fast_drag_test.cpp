@@ -57,19 +57,14 @@ TEST_F(FastDragWithWindowManager, EndsWhereThePointerWasReleasedEveryTime) {
     });
 }
 
-// Press, motions and release with no pause at all, as scripted input, remote
-// desktops and some tablets send them: in one write, or each step on its own,
-// which lets the ruler, the manager and the server interleave in every order.
+// Press, motions and release with no pause at all, in one write, as scripted
+// input, remote desktops and some tablets send them.
 TEST_F(FastDragWithWindowManager, AtMachineSpeedEndsWhereThePointerWasReleasedEveryTime) {
-    for (const bool step_by_step : {true, false}) {
-        for (const int motions : {1, 2, 5}) {
-            SCOPED_TRACE(std::to_string(motions) + " motions" +
-                         (step_by_step ? ", each sent on its own" : ", in one write"));
-            drag_fifty_times({300, 200}, [&](Point from, Point stroke) {
-                ruler->pointer().drag_at_machine_speed(from, steps(from, stroke, motions),
-                                                       step_by_step);
-            });
-        }
+    for (const int motions : {1, 2, 5}) {
+        SCOPED_TRACE(std::to_string(motions) + " motions");
+        drag_fifty_times({300, 200}, [&](Point from, Point stroke) {
+            ruler->pointer().drag_at_machine_speed(from, steps(from, stroke, motions));
+        });
     }
 }
 

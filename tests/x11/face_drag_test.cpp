@@ -28,6 +28,7 @@ public:
         return answer;
     }
     bool release_queued() const override { return release_waits; }
+    bool ungrab_queued() const override { return ungrab_waits; }
     Point window_on_server() const override { return on_server; }
     Point window_position() const override { return position; }
     void move_window(Point to) override {
@@ -40,6 +41,7 @@ public:
     bool manager = false;
     mutable std::vector<PointerState> looks;
     bool release_waits = false;
+    bool ungrab_waits = false;
     Point on_server;
     Point position{10, 10};
     std::vector<std::string> calls;
@@ -47,10 +49,11 @@ public:
 
 // What happens next, with the server's facts as they stand once it has.
 struct Step {
-    enum Kind { press, motion, release, manager_lets_go, new_press } kind;
+    enum Kind { press, motion, release, manager_grabs, manager_lets_go, new_press } kind;
     Point at{};
     std::vector<PointerState> looks{{true, {}}};
     bool release_waits = false;
+    bool ungrab_waits = false;
     Point on_server{};
 };
 
@@ -83,7 +86,8 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::motion, {200, 200}, {{true, {200, 200}}}},
-          {S::manager_lets_go, {}, {{false, {200, 200}}}, false, {110, 110}}},
+          {S::manager_grabs, {}, {{true, {200, 200}}}},
+          {S::manager_lets_go, {}, {{false, {200, 200}}}, false, false, {110, 110}}},
          {"move 20,15", "hand over 110,105"}},
         {"scripted input whose button is up at the first motion is the ruler's own drag",
          true,
@@ -112,56 +116,69 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
-          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, {20, 15}}},
+          {S::manager_grabs, {}, {{true, {180, 170}}}},
+          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {20, 15}}},
          {"move 20,15", "hand over 110,105", "move 90,80"}},
-        {"motions at machine speed all reached the ruler, the release the manager: the window "
-         "ends where the button went up",
+        {"the manager's grab already over when it is heard counts for nothing",
+         true,
+         {{S::press, {100, 100}},
+          {S::motion, {110, 105}, {{true, {110, 105}}}},
+          {S::manager_grabs, {}, {{true, {180, 170}}}, false, true},
+          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {20, 15}}},
+         {"move 20,15", "hand over 110,105"}},
+        {"motions at machine speed all reached the ruler before a grab heard only once over, "
+         "the release the manager: the window ends at the last of them",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::motion, {150, 140}, {{true, {180, 170}}}},
           {S::motion, {180, 170}, {{true, {180, 170}}}},
-          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, {20, 15}}},
+          {S::manager_grabs, {}, {{false, {180, 170}}}, false, true},
+          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {20, 15}}},
          {"move 20,15", "hand over 110,105", "move 90,80"}},
-        {"a manager that moved nothing while it held the pointer, which moved on: the window "
-         "ends where the button went up",
-         true,
-         {{S::press, {100, 100}},
-          {S::motion, {110, 105}, {{true, {110, 105}}}},
-          {S::manager_lets_go, {}, {{false, {190, 170}}}, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105", "move 100,80"}},
-        {"a manager that lets go with the button still held has not ended the drag there",
-         true,
-         {{S::press, {100, 100}},
-          {S::motion, {110, 105}, {{true, {110, 105}}}},
-          {S::manager_lets_go, {}, {{true, {180, 170}}}, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105"}},
         {"motions the ruler heard, then more the manager followed",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::motion, {150, 140}, {{true, {150, 140}}}},
-          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, {90, 80}}},
+          {S::manager_grabs, {}, {{false, {180, 170}}}, false, true},
+          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {90, 80}}},
+         {"move 20,15", "hand over 110,105"}},
+        {"a motion the ruler heard, then the pointer moved on with the button up",
+         true,
+         {{S::press, {100, 100}},
+          {S::motion, {110, 105}, {{true, {110, 105}}}},
+          {S::motion, {150, 140}, {{true, {150, 140}}}},
+          {S::manager_grabs, {}, {{false, {190, 170}}}, false, true},
+          {S::manager_lets_go, {}, {{false, {190, 170}}}, false, false, {20, 15}}},
          {"move 20,15", "hand over 110,105"}},
         {"a cancelled hand-over the manager put back on letting go is moved again",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::release, {140, 150}, {{false, {140, 150}}}, true},
-          {S::manager_lets_go, {}, {{false, {140, 150}}}, false, {20, 15}}},
+          {S::manager_lets_go, {}, {{false, {140, 150}}}, false, false, {20, 15}}},
          {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60", "move 50,60"}},
         {"a cancelled hand-over the manager left alone is not moved again",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::release, {140, 150}, {{false, {140, 150}}}, true},
-          {S::manager_lets_go, {}, {{false, {140, 150}}}, false, {50, 60}}},
+          {S::manager_lets_go, {}, {{false, {140, 150}}}, false, false, {50, 60}}},
          {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60"}},
+        {"the pointer moved on after the grab: the manager followed it",
+         true,
+         {{S::press, {100, 100}},
+          {S::motion, {110, 105}, {{true, {110, 105}}}},
+          {S::manager_grabs, {}, {{true, {180, 170}}}},
+          {S::manager_lets_go, {}, {{false, {190, 170}}}, false, false, {20, 15}}},
+         {"move 20,15", "hand over 110,105"}},
         {"the window the manager moved is left where it put it",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
-          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, {90, 80}}},
+          {S::manager_grabs, {}, {{true, {180, 170}}}},
+          {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {90, 80}}},
          {"move 20,15", "hand over 110,105"}},
         {"a new press forgets a drag the manager ended unheard",
          true,
@@ -180,6 +197,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
         for (const Step& step : c.steps) {
             host.looks = step.looks;
             host.release_waits = step.release_waits;
+            host.ungrab_waits = step.ungrab_waits;
             host.on_server = step.on_server;
             switch (step.kind) {
                 case Step::press:
@@ -190,6 +208,9 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
                     break;
                 case Step::release:
                     drag.release(step.at);
+                    break;
+                case Step::manager_grabs:
+                    drag.manager_grabbed();
                     break;
                 case Step::manager_lets_go:
                     drag.manager_let_go();

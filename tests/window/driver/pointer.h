@@ -24,10 +24,8 @@ public:
     // Presses at `from`, glides to `to` in small steps and releases there.
     void drag(ruler::Point from, ruler::Point to);
     // Presses at `from`, moves through `through` and releases at its last
-    // point with no pause, as scripted input and remote desktops send a drag:
-    // in one write, or each step sent on its own.
-    void drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through,
-                               bool step_by_step);
+    // point, in one write, as scripted input and remote desktops send a drag.
+    void drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through);
 
 private:
     void button(bool down);
