@@ -8,6 +8,7 @@
 #include "ruler/linux/wayland_client_calls.h"
 #include "ruler/linux/xlib_calls.h"
 #include "ruler/native_window.h"
+#include "ruler/posix/signal_events.h"
 #include "ruler/posix/standard_descriptors.h"
 #include "ruler/wayland/wayland_backend.h"
 #include "ruler/x11/x11_backend.h"
@@ -28,6 +29,7 @@ std::unique_ptr<ruler::Backend> wayland_backend(std::string& why_not) {
 }  // namespace
 
 std::unique_ptr<ruler::Backend> ruler::make_backend(int argc, char** argv) {
+    posix::end_on_signals();
     // Before either backend opens a descriptor of its own.
     posix::fill_standard_descriptors();
     std::string why_not_wayland;

@@ -22,6 +22,7 @@
     CALL(int, wl_display_prepare_read, (wl_display * display), (display))                     \
     CALL(int, wl_display_read_events, (wl_display * display), (display))                      \
     CALL(int, wl_display_roundtrip, (wl_display * display), (display))                        \
+    CALL(void, wl_log_set_handler_client, (wl_log_func_t handler), (handler))                 \
     CALL(int, wl_proxy_add_listener, (wl_proxy * proxy, void (**listener)(void), void* data), \
          (proxy, listener, data))                                                             \
     CALL(void, wl_proxy_destroy, (wl_proxy * proxy), (proxy))                                 \

@@ -1,7 +1,11 @@
 #include "ruler/wayland/compositor_globals.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+
+#include "ruler/posix/server_answer.h"
+#include "ruler/wayland/library_log.h"
 
 namespace ruler::wayland {
 namespace {
@@ -130,9 +134,11 @@ Size OutputInfo::logical_size() const {
 CompositorGlobals::CompositorGlobals(wl_display* display)
     : registry_(wl_display_get_registry(display)) {
     wl_registry_add_listener(registry_, &registry_listener, this);
+    const auto deadline = std::chrono::steady_clock::now() + posix::server_answer_bound;
     // The first round trip brings the globals, the second what they tell of themselves.
-    wl_display_roundtrip(display);
-    wl_display_roundtrip(display);
+    for (int trip = 0; trip < 2 && answer_ == Answer::given; ++trip) {
+        answer_ = roundtrip_until(display, deadline);
+    }
 }
 
 CompositorGlobals::~CompositorGlobals() {
@@ -189,6 +195,11 @@ wl_seat* CompositorGlobals::bind_seat() const {
 }
 
 std::string CompositorGlobals::missing() const {
+    if (answer_ == Answer::silent) return "it " + posix::silent_for_the_bound();
+    if (answer_ == Answer::connection_failed) {
+        const std::string said = take_library_message();
+        return "it ended the connection" + (said.empty() ? "" : " (" + said + ")");
+    }
     if (!layer_shell) return "it offers no layer shell (zwlr_layer_shell_v1, version 2 or later)";
     if (!compositor) return "it offers no wl_compositor of version 4 or later";
     if (!shm) return "it offers no shared memory (wl_shm)";

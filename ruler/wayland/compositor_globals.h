@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ruler/pixels.h"
+#include "ruler/wayland/bounded_roundtrip.h"
 #include "ruler/wayland/fractional_scale_protocol.h"
 #include "ruler/wayland/layer_shell_protocol.h"
 #include "ruler/wayland/relative_pointer_protocol.h"
@@ -43,7 +44,8 @@ struct OutputInfo {
 
 class CompositorGlobals {
 public:
-    // Binds the globals and waits until the outputs have described themselves.
+    // Binds the globals and waits until the outputs have described themselves,
+    // or the compositor has stayed silent for the bound.
     explicit CompositorGlobals(wl_display* display);
     ~CompositorGlobals();
     CompositorGlobals(const CompositorGlobals&) = delete;
@@ -79,6 +81,7 @@ public:
 
 private:
     wl_registry* registry_;
+    Answer answer_ = Answer::given;
 };
 
 }  // namespace ruler::wayland

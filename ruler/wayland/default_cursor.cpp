@@ -3,18 +3,10 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "ruler/environment_number.h"
 #include "ruler/wayland/cursor_library.h"
 
 namespace ruler::wayland {
-namespace {
-
-int theme_size() {
-    const char* size = std::getenv("XCURSOR_SIZE");
-    const int parsed = size ? std::atoi(size) : 0;
-    return parsed > 0 ? parsed : 24;
-}
-
-}  // namespace
 
 DefaultCursor::DefaultCursor(wl_compositor* compositor, wl_shm* shm)
     : shm_(shm), surface_(wl_compositor_create_surface(compositor)) {}
@@ -35,7 +27,8 @@ void DefaultCursor::load(int scale) {
     loaded_scale_ = scale;
     const CursorLibrary* library = cursor_library();
     if (!library) return;
-    theme_ = library->theme_load(std::getenv("XCURSOR_THEME"), theme_size() * scale, shm_);
+    theme_ = library->theme_load(std::getenv("XCURSOR_THEME"),
+                                 cursor_pixel_size(std::getenv("XCURSOR_SIZE"), scale), shm_);
     if (!theme_) return;
     for (const char* name : {"default", "left_ptr"}) {
         if (wl_cursor* cursor = library->get_cursor(theme_, name)) {

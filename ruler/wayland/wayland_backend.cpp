@@ -10,6 +10,8 @@
 #include <string>
 
 #include "ruler/posix/own_executable.h"
+#include "ruler/posix/signal_events.h"
+#include "ruler/wayland/library_log.h"
 #include "ruler/wayland/output_choice.h"
 
 namespace ruler::wayland {
@@ -61,7 +63,8 @@ void WaylandBackend::connection_lost() const {
 
 int WaylandBackend::run() {
     if (!window_) throw std::logic_error("no window to run");
-    return posix::run_event_loop(*this, *window_, signals_);
+    posix::SignalEvents signals;
+    return posix::run_event_loop(*this, *window_, signals);
 }
 
 void WaylandBackend::dispatch() {
@@ -100,9 +103,12 @@ std::unique_ptr<Backend> layer_shell_backend(std::string& why_not) {
         why_not = "WAYLAND_DISPLAY is not set";
         return nullptr;
     }
+    keep_library_messages();
     wl_display* display = wl_display_connect(nullptr);
     if (!display) {
-        why_not = std::string("cannot connect to the Wayland compositor \"") + name + "\"";
+        const std::string said = take_library_message();
+        why_not = std::string("cannot connect to the Wayland compositor \"") + name + "\"" +
+                  (said.empty() ? "" : " (" + said + ")");
         return nullptr;
     }
     // A started sibling must not inherit the connection.

@@ -9,7 +9,6 @@
 
 #include "ruler/native_window.h"
 #include "ruler/posix/event_loop.h"
-#include "ruler/posix/signal_events.h"
 #include "ruler/wayland/compositor_globals.h"
 #include "ruler/wayland/default_cursor.h"
 #include "ruler/wayland/layer_window.h"
@@ -37,7 +36,6 @@ private:
     [[noreturn]] void connection_lost() const;
 
     std::string executable_;
-    posix::SignalEvents signals_;
     // Members go in reverse order: the connection last.
     std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> connection_;
     wl_display* display_;

@@ -2,11 +2,18 @@
 
 namespace ruler::x11 {
 
-void FaceDrag::press(Point pointer, Point window) { press_ = Press{pointer, window}; }
+void FaceDrag::press(Point pointer, Point window) {
+    press_ = Press{pointer, window};
+    cancelled_drag_end_.reset();
+}
 
 void FaceDrag::motion(Point pointer) {
     if (!press_) return;
-    if (press_->mover == Mover::nobody_yet) start(pointer);
+    if (press_->mover == Mover::nobody_yet) {
+        start(pointer);
+    } else if (press_->mover == Mover::window_manager) {
+        press_->pointer_unseen_by_manager = pointer;
+    }
     // The drag may have ended within its start.
     if (press_ && press_->mover == Mover::program) move_with(pointer);
 }
@@ -44,7 +51,10 @@ void FaceDrag::release(Point pointer) {
         press_.reset();
         return;
     }
-    if (press_->mover == Mover::window_manager) host_.cancel_hand_over(pointer);
+    if (press_->mover == Mover::window_manager) {
+        host_.cancel_hand_over(pointer);
+        cancelled_drag_end_ = dragged_position(pointer);
+    }
     if (press_->mover != Mover::nobody_yet) move_with(pointer);
     press_.reset();
 }
@@ -65,10 +75,22 @@ void FaceDrag::manager_grabbed() {
 // The window still where it was handed over, and the pointer where it was at
 // the grab: the manager saw no motion of its own. Where the window is is asked
 // of the server, since the manager's word on its last move may still be on
-// the way.
+// the way. A grab heard only once over tells nothing of the pointer; motions
+// at machine speed may all have come before it, to the ruler, and the release
+// to the manager: the last of them is where the button went up.
 void FaceDrag::manager_let_go() {
-    if (!press_ || press_->mover != Mover::window_manager) return;
-    const std::optional<Point> held_at = press_->pointer_at_manager_grab;
+    if (!press_) {
+        // The manager's word on its put-back has left before its let-go.
+        if (cancelled_drag_end_ && host_.window_on_server() != *cancelled_drag_end_) {
+            host_.move_window(*cancelled_drag_end_);
+        }
+        cancelled_drag_end_.reset();
+        return;
+    }
+    if (press_->mover != Mover::window_manager) return;
+    const std::optional<Point> held_at = press_->pointer_at_manager_grab
+                                             ? press_->pointer_at_manager_grab
+                                             : press_->pointer_unseen_by_manager;
     const bool stopped_short = held_at && *held_at != press_->pointer_handed_over &&
                                host_.window_on_server() == press_->window_handed_over &&
                                host_.pointer().at == *held_at;

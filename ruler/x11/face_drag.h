@@ -46,7 +46,10 @@ public:
     bool active() const { return press_.has_value(); }
     // A new press: a drag handed to the manager ends without a release
     // reaching the ruler.
-    void forget() { press_.reset(); }
+    void forget() {
+        press_.reset();
+        cancelled_drag_end_.reset();
+    }
     void motion(Point pointer);
     void release(Point pointer);
     // The manager holds the keyboard while it moves the window.
@@ -66,6 +69,9 @@ private:
         Point pointer_handed_over{};
         Point window_handed_over{};
         std::optional<Point> pointer_at_manager_grab{};
+        // The last motion that reached the ruler after the hand-over, which
+        // the manager, not holding the pointer yet, never saw.
+        std::optional<Point> pointer_unseen_by_manager{};
         bool pointer_with_manager = false;
     };
 
@@ -76,6 +82,10 @@ private:
 
     DragHost& host_;
     std::optional<Press> press_;
+    // Where a drag whose hand-over was cancelled ended: a manager that had
+    // begun its move puts the window back where the move began once it ends
+    // it, which may be after the ruler moved it.
+    std::optional<Point> cancelled_drag_end_;
 };
 
 }  // namespace ruler::x11

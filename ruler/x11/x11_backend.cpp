@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "ruler/executable_path.h"
+#include "ruler/posix/captured_errors.h"
 #include "ruler/posix/own_executable.h"
+#include "ruler/posix/server_answer.h"
+#include "ruler/posix/signal_events.h"
 #include "ruler/x11/primary_monitor.h"
 #include "ruler/x11/x_errors.h"
 
@@ -15,11 +18,26 @@ namespace {
 Display* open_display(const std::string& program) {
     const std::string name = XDisplayName(nullptr);
     if (name.empty()) throw std::runtime_error("cannot open the X display: DISPLAY is not set");
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) throw std::runtime_error("cannot open the X display \"" + name + "\"");
+    install_x_error_handlers(program, name);
+    const auto silent = [&] {
+        return std::runtime_error("the X server \"" + name + "\" " + posix::silent_for_the_bound());
+    };
+    posix::CapturedErrors library_errors;
+    const auto opened =
+        posix::returned_within_bound<Display*>([] { return XOpenDisplay(nullptr); });
+    const std::string said = library_errors.text();
+    if (!opened) throw silent();
+    Display* display = *opened;
+    if (!display) {
+        throw std::runtime_error("cannot open the X display \"" + name + "\"" +
+                                 (said.empty() ? "" : " (" + said + ")"));
+    }
+    // A server may take the connection and stall after it: one round trip more.
+    if (!posix::returned_within_bound<bool>([display] { return XSync(display, False) != 0; })) {
+        throw silent();
+    }
     // A started sibling must not inherit the connection.
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    install_x_error_handlers(program, name);
     return display;
 }
 
@@ -48,7 +66,8 @@ Rect X11Backend::screen_area() const { return primary_monitor(display_); }
 
 int X11Backend::run() {
     if (!window_) throw std::logic_error("no window to run");
-    return posix::run_event_loop(*this, *window_, signals_);
+    posix::SignalEvents signals;
+    return posix::run_event_loop(*this, *window_, signals);
 }
 
 // What arrives meanwhile waits for the next round, so that a busy connection

@@ -8,7 +8,6 @@
 
 #include "ruler/native_window.h"
 #include "ruler/posix/event_loop.h"
-#include "ruler/posix/signal_events.h"
 #include "ruler/x11/atoms.h"
 #include "ruler/x11/face_painter.h"
 #include "ruler/x11/x11_window.h"
@@ -36,7 +35,6 @@ private:
     int argc_;
     char** argv_;
     std::string executable_;
-    posix::SignalEvents signals_;
     Display* display_;
     std::unique_ptr<Atoms> atoms_;
     TrueColorVisual visual_;

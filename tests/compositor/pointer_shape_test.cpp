@@ -14,10 +14,10 @@ struct Shape {
     Point hotspot;
 };
 
-Shape pointer_shape(int output_scale, int preferred_scale) {
+Shape pointer_shape(int output_scale, int preferred_scale, const char* cursor_size = "24") {
     const auto ruler =
         CompositorDriver({.output_scale = output_scale, .preferred_scale = preferred_scale})
-            .start_own({spanbar_program()});
+            .start_own({spanbar_program(), {}, {{"XCURSOR_SIZE", cursor_size}}});
     wayland_driver::TestCompositor& compositor = ruler->compositor();
     EXPECT_TRUE(compositor.serve_until([&] {
         return compositor.has_pointer() && !compositor.layer_commits().empty();
@@ -44,6 +44,24 @@ TEST(PointerShape, IsTheThemesSizeTimesTheOutputScaleWithTheSameLogicalHotspot) 
         EXPECT_EQ(scaled.buffer, (Size{24 * c.output_scale, 24 * c.output_scale})) << c.what;
         EXPECT_EQ(scaled.buffer_scale, c.output_scale) << c.what;
         EXPECT_EQ(scaled.hotspot, plain.hotspot) << c.what;
+    }
+}
+
+// A size that makes no sense is the usual one; a huge one the largest there is.
+TEST(PointerShape, AHostileCursorSizeIsTheUsualOrTheLargestSize) {
+    const Shape usual = pointer_shape(2, 0);
+    const Shape largest = pointer_shape(2, 0, "256");
+    // Else the cases below could not tell the two apart.
+    ASSERT_NE(largest.buffer, usual.buffer);
+    const struct {
+        const char* size;
+        const Shape& expected;
+    } cases[] = {{"1073741824", largest}, {"99999999999", largest}, {"-5", usual}, {"0", usual},
+                 {"huge", usual},         {"24px", usual}};
+    for (const auto& c : cases) {
+        const Shape shape = pointer_shape(2, 0, c.size);
+        EXPECT_EQ(shape.buffer, c.expected.buffer) << c.size;
+        EXPECT_EQ(shape.buffer_scale, c.expected.buffer_scale) << c.size;
     }
 }
 

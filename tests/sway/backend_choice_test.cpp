@@ -94,20 +94,37 @@ TEST(BackendChoice, ACompositorWithTheLayerShellTakesTheRulerBeforeX11) {
     EXPECT_FALSE(window_driver::find_window_by_pid(x, both.pid()).has_value());
 }
 
+// Hostile values too: libwayland's own complaint goes into the one line.
 TEST(BackendChoice, NeitherSaysWhyForBothInOneLineAndExitCodeOne) {
-    window_driver::ChildProcess ruler(
-        {{spanbar_program().executable},
-         {{"WAYLAND_DISPLAY", "/nonexistent/wayland-0"}, {"DISPLAY", std::nullopt}},
-         {},
-         {}});
-    const auto status = ruler.wait_for_exit(window_driver::generous_timeout);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->exited);
-    EXPECT_EQ(status->code, 1);
-    const std::string said = ruler.error_output();
-    EXPECT_NE(said.find("Wayland"), std::string::npos) << said;
-    EXPECT_NE(said.find("DISPLAY is not set"), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    const struct {
+        const char* what;
+        Environment wayland;
+        const char* said;
+    } cases[] = {
+        {"no such socket", {{"WAYLAND_DISPLAY", "/nonexistent/wayland-0"}}, "Wayland"},
+        {"a name longer than a socket path",
+         {{"WAYLAND_DISPLAY", std::string(300, 'w')}, {"XDG_RUNTIME_DIR", "/tmp"}},
+         "exceeds"},
+        {"no runtime folder",
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", std::nullopt}},
+         "XDG_RUNTIME_DIR"},
+        {"a runtime folder that is not there",
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/nonexistent/runtime"}},
+         "Wayland"},
+    };
+    for (const auto& c : cases) {
+        Environment environment = c.wayland;
+        environment.emplace_back("DISPLAY", std::nullopt);
+        window_driver::ChildProcess ruler({{spanbar_program().executable}, environment, {}, {}});
+        const auto status = ruler.wait_for_exit(window_driver::generous_timeout);
+        ASSERT_TRUE(status.has_value()) << c.what;
+        EXPECT_TRUE(status->exited) << c.what;
+        EXPECT_EQ(status->code, 1) << c.what;
+        const std::string said = ruler.error_output();
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+        EXPECT_NE(said.find("DISPLAY is not set"), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << c.what << ": " << said;
+    }
 }
 
 }  // namespace

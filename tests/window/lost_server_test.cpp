@@ -1,9 +1,12 @@
 // The X11 programs without their X server: lost under them, or none at all.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/window/driver/wait.h"
 #include "tests/window/driver/window_lookup.h"
@@ -46,6 +49,33 @@ TEST(LostXServer, EndsWithOneLineAndExitCodeOne) {
     const std::string said = ruler.error_output();
     EXPECT_TRUE(one_line(said)) << said;
     EXPECT_NE(said.find(server.display()), std::string::npos) << said;
+}
+
+// A server that hangs under running rulers: it answers nothing more, not even
+// the requests a ruler sends as it closes.
+TEST(StoppedXServer, AnEndingSignalStillEndsTheRulerWithStatusZero) {
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    window_driver::XServer server;
+    std::vector<std::unique_ptr<window_driver::ChildProcess>> rulers;
+    {
+        const window_driver::XConnection x(server.display());
+        for (const int signal : signals) {
+            const Program& program = signal == SIGINT ? dropbar_program() : spanbar_program();
+            rulers.push_back(std::make_unique<window_driver::ChildProcess>(
+                window_driver::LaunchOptions{{x11_without_window_manager().executable(program)},
+                                             {{"DISPLAY", server.display()}},
+                                             {},
+                                             {}}));
+            ASSERT_TRUE(window_driver::wait_for_window_by_pid(x, rulers.back()->pid()));
+        }
+    }
+    server.stop_server();
+    for (std::size_t i = 0; i < rulers.size(); ++i) rulers[i]->send_signal(signals[i]);
+    for (std::size_t i = 0; i < rulers.size(); ++i) {
+        EXPECT_TRUE(ended_with(*rulers[i], 0)) << "signal " << signals[i];
+        EXPECT_EQ(rulers[i]->error_output(), "") << "signal " << signals[i];
+    }
+    server.resume_server();
 }
 
 // A display number whose server socket does not exist.

@@ -33,6 +33,7 @@ public:
     bool running() override;
     std::string error_output() const override { return process_.error_output(); }
 
+    window_driver::Pointer& pointer() { return pointer_; }
     // What only X shows, for the tests of one X environment.
     const window_driver::XConnection& x() const { return x_; }
     window_driver::XServer& server() { return server_; }

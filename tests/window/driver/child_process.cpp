@@ -46,8 +46,14 @@ std::vector<std::string> environment_with(
         for (const auto& change : changes) changed = changed || change.first == name;
         if (!changed) result.push_back(variable);
     }
-    for (const auto& [name, value] : changes) {
-        if (value) result.push_back(name + "=" + *value);
+    // A later change of a variable overrides an earlier one.
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        const auto later = std::find_if(change + 1, changes.end(), [&](const auto& other) {
+            return other.first == change->first;
+        });
+        if (later == changes.end() && change->second) {
+            result.push_back(change->first + "=" + *change->second);
+        }
     }
     return result;
 }

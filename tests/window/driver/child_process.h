@@ -50,7 +50,8 @@ private:
     std::string error_file_;
 };
 
-// The environment of this process with `changes` applied, as execve takes it.
+// The environment of this process with `changes` applied in order, as execve
+// takes it.
 std::vector<std::string> environment_with(
     const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
 

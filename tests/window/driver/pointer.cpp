@@ -9,6 +9,10 @@
 namespace window_driver {
 namespace {
 
+// A hand never presses or releases twice in one millisecond; a window
+// manager that replays presses to the window may drop one that does.
+constexpr auto hand_speed = std::chrono::milliseconds(40);
+
 // Time for the program to take one step, as a hand gives it.
 void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 
@@ -29,14 +33,22 @@ void Pointer::move_to(ruler::Point at) {
     XSync(x_.get(), False);
 }
 
-// A hand never presses or releases twice in one millisecond; a window
-// manager that replays presses to the window may drop one that does.
 void Pointer::button(bool down) {
-    constexpr auto hand_speed = std::chrono::milliseconds(40);
     std::this_thread::sleep_until(last_button_ + hand_speed);
     last_button_ = std::chrono::steady_clock::now();
     XTestFakeButtonEvent(x_.get(), 1, down ? True : False, CurrentTime);
     XSync(x_.get(), False);
+}
+
+void Pointer::drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through) {
+    move_to(from);
+    std::this_thread::sleep_until(last_button_ + hand_speed);
+    XTestFakeButtonEvent(x_.get(), 1, True, CurrentTime);
+    for (const ruler::Point at : through)
+        XTestFakeMotionEvent(x_.get(), -1, at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(x_.get(), 1, False, CurrentTime);
+    XSync(x_.get(), False);
+    last_button_ = std::chrono::steady_clock::now();
 }
 
 void Pointer::press() { button(true); }

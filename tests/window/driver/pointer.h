@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "ruler/pixels.h"
 #include "tests/window/driver/x_connection.h"
@@ -22,6 +23,9 @@ public:
     void double_click(ruler::Point at);
     // Presses at `from`, glides to `to` in small steps and releases there.
     void drag(ruler::Point from, ruler::Point to);
+    // Presses at `from`, moves through `through` and releases at its last
+    // point, in one write, as scripted input and remote desktops send a drag.
+    void drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through);
 
 private:
     void button(bool down);

@@ -86,6 +86,10 @@ void XServer::kill_server() {
     }
 }
 
+void XServer::stop_server() { server_->send_signal(SIGSTOP); }
+
+void XServer::resume_server() { server_->send_signal(SIGCONT); }
+
 void XServer::start_window_manager(WindowManager manager) {
     LaunchOptions launch;
     launch.argv = {"openbox", "--sm-disable"};

@@ -57,6 +57,9 @@ public:
     const std::string& display() const { return display_; }
     // Ends the server under its clients, as a crash would.
     void kill_server();
+    // Stops the server, which answers nothing until resumed, as a hung one.
+    void stop_server();
+    void resume_server();
 
 private:
     void start_xvfb(const XServerOptions& options);
