@@ -114,23 +114,25 @@ TEST_P(ClosedSurface, MovesOntoTheOtherOutputInItsLayerUntilTheClosingOneDescrib
         OnTwoOutputs ruler(*GetParam());
         ASSERT_TRUE(ruler.shows_on(1, 0, ruler.start(), top)) << c.what;
         const std::uint32_t layer = c.on_top ? overlay : top;
+        // A switch of layer takes a surface of its own.
+        std::size_t made = 1;
         if (c.on_top) {
             ruler.click(RulerButton::stay_on_top);
-            ASSERT_TRUE(ruler.shows_on(1, 0, ruler.start(), layer)) << c.what;
+            ASSERT_TRUE(ruler.shows_on(++made, 0, ruler.start(), layer)) << c.what;
         }
-        ruler.compositor().close_layer_surface(0);
-        EXPECT_TRUE(ruler.shows_on(2, 1, ruler.corner(), layer)) << c.what;
-        EXPECT_FALSE(ruler.compositor().layer_surface_alive(0)) << c.what;
+        ruler.compositor().close_layer_surface(made - 1);
+        EXPECT_TRUE(ruler.shows_on(made + 1, 1, ruler.corner(), layer)) << c.what;
+        EXPECT_FALSE(ruler.compositor().layer_surface_alive(made - 1)) << c.what;
 
         // The first would hold it as wholly, and comes first.
         const Point right_of_corner{ruler.corner().x + 1, ruler.corner().y};
         ruler.click(RulerButton::nudge_right);
-        EXPECT_TRUE(ruler.shows_on(2, 1, right_of_corner, layer)) << c.what << ", kept off";
+        EXPECT_TRUE(ruler.shows_on(made + 1, 1, right_of_corner, layer)) << c.what << ", kept off";
 
         ruler.compositor().describe_output(0);
         EXPECT_TRUE(ruler.makes_no_surface()) << c.what << ", described anew";
         ruler.click(RulerButton::nudge_left);
-        EXPECT_TRUE(ruler.shows_on(3, 0, ruler.corner(), layer)) << c.what << ", back";
+        EXPECT_TRUE(ruler.shows_on(made + 2, 0, ruler.corner(), layer)) << c.what << ", back";
     }
 }
 
