@@ -10,8 +10,9 @@ const std::vector<const Driver*>& scenario_drivers() {
     return drivers;
 }
 
+// Sway answers at once: three times the X11 run's steps in about its time.
 const std::vector<RandomInputDriver>& random_input_drivers() {
-    static const std::vector<RandomInputDriver> drivers{{&headless_sway(), 250}};
+    static const std::vector<RandomInputDriver> drivers{{&headless_sway(), 750}};
     return drivers;
 }
 

@@ -10,12 +10,14 @@ const std::vector<const Driver*>& scenario_drivers() {
     return drivers;
 }
 
-// The 64-bit programs only: the 32-bit ones are the same code.
+// The 64-bit programs only: the 32-bit ones are the same code. Each look at
+// where the ruler stands starts a Wine program, so a step takes a second or
+// more: a tenth of the X11 run's steps is about its time.
 const std::vector<RandomInputDriver>& random_input_drivers() {
     static const std::vector<RandomInputDriver> drivers = [] {
         std::vector<RandomInputDriver> sixty_four;
         for (const WineDriver* driver : wine_drivers()) {
-            if (driver->setup().loader == WINE64) sixty_four.push_back({driver, 250});
+            if (driver->setup().loader == WINE64) sixty_four.push_back({driver, 25});
         }
         return sixty_four;
     }();
