@@ -3,13 +3,12 @@
 // and the face, starting the program again after each quit. After every step
 // the program lives, its size is one of its layout rows, and each nudge moves
 // it exactly one pixel from where it actually stood. RULER_RANDOM_SEED repeats
-// a run; RULER_RANDOM_STEPS makes it longer.
+// a run; RULER_RANDOM_STEPS sets its length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
