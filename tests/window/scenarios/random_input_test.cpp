@@ -1,15 +1,14 @@
-// Seeded random input on each program, with and without a window manager:
+// Seeded random input on each program, on each driver of random_input_drivers():
 // presses, releases, motions, clicks, double clicks and drags on every button
 // and the face, starting the program again after each quit. After every step
 // the program lives, its size is one of its layout rows, and each nudge moves
 // it exactly one pixel from where it actually stood. RULER_RANDOM_SEED repeats
-// a run; RULER_RANDOM_STEPS makes it longer.
+// a run; RULER_RANDOM_STEPS sets its length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -19,8 +18,8 @@
 
 #include "tests/window/driver/temporary_folder.h"
 #include "tests/window/driver/wait.h"
-#include "tests/window/window_test_support.h"
-#include "tests/window/x11_driver.h"
+#include "tests/window/scenarios/random_input_drivers.h"
+#include "tests/window/scenarios/scenario_rows.h"
 
 namespace ruler::window_tests {
 namespace {
@@ -43,18 +42,20 @@ unsigned long env_number(const char* name, unsigned long otherwise) {
 // nothing that could cover it.
 class LoneCopy {
 public:
-    LoneCopy(const X11Driver& driver, const Program& program) {
-        fs::copy_file(driver.executable(program), folder_.path() / program.name);
+    LoneCopy(const Driver& driver, const Program& program)
+        : file_(folder_.path() / fs::path(driver.executable(program)).filename()) {
+        fs::copy_file(driver.executable(program), file_);
     }
-    std::string executable(const Program& program) const { return folder_.path() / program.name; }
+    std::string executable() const { return file_; }
 
 private:
     const window_driver::TemporaryFolder folder_{"ruler-random"};
+    const fs::path file_;
 };
 
 class RandomRun {
 public:
-    RandomRun(const X11Driver& driver, const Program& program, unsigned long seed)
+    RandomRun(const Driver& driver, const Program& program, unsigned long seed)
         : driver_(driver),
           program_(program),
           rows_(layout_sizes(program)),
@@ -71,19 +72,21 @@ public:
             return double_click(pick_of({RulerButton::nudge_left, RulerButton::nudge_right,
                                          RulerButton::nudge_down, RulerButton::stay_on_top}));
         if (choice < 62) return drag(false);
-        if (choice < 72) return drag(true);
+        if (choice < 72) return drag(driver_.can(Ability::one_motion_drags));
         if (choice < 82) return press_button_and_leave();
         if (choice < 92) return click_face();
-        ruler_->move_to({pick(0, test_screen.width - 1), pick(0, test_screen.height - 1)});
+        ruler_->move_to(
+            {pick(screen_.left, screen_.right - 1), pick(screen_.top, screen_.bottom - 1)});
         return lives_in_a_row();
     }
 
 private:
-    // Each start brings its own server up: a quit ends the session.
+    // Each start brings its own session up: a quit ends it.
     void start() {
         ruler_.reset();
-        ruler_ = driver_.start_x11({program_, {}, {}, copy_.executable(program_)});
+        ruler_ = driver_.start({program_, {}, {}, copy_.executable()});
         mirror_ = program_.mirror();
+        screen_ = ruler_->centring_area();
     }
 
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
@@ -94,9 +97,9 @@ private:
 
     Rect bounds() const { return ruler_->bounds(); }
     Point on_screen(Point client) const { return ruler_->on_screen(client); }
-    // The server stops the pointer at the screen's edge, short of any part of
-    // a window nudged past it: no press is played there.
-    static bool on_the_screen(Point at) { return Rect::at({}, test_screen).contains(at); }
+    // The pointer stops at the screen's edge, short of any part of a window
+    // nudged past it: no press is played there.
+    bool on_the_screen(Point at) const { return screen_.contains(at); }
     std::optional<Point> button_centre(RulerButton which) const {
         const Point at = on_screen(centre_of(mirror_->button(which)));
         if (!on_the_screen(at)) return std::nullopt;
@@ -206,8 +209,8 @@ private:
         for (const Size row : rows_) {
             room = {std::max(room.width, row.width), std::max(room.height, row.height)};
         }
-        const Point target{pick(0, test_screen.width - room.width),
-                           pick(0, test_screen.height - room.height)};
+        const Point target{pick(screen_.left, screen_.right - room.width),
+                           pick(screen_.top, screen_.bottom - room.height)};
         const Point from = face_point();
         const Point to{from.x + target.x - before.x, from.y + target.y - before.y};
         if (one_motion) {
@@ -249,40 +252,46 @@ private:
         return lives_in_a_row();
     }
 
-    const X11Driver& driver_;
+    const Driver& driver_;
     const Program& program_;
     const std::vector<Size> rows_;
     LoneCopy copy_;
     std::mt19937 random_;
-    std::unique_ptr<X11Ruler> ruler_;
+    std::unique_ptr<RulerUnderTest> ruler_;
     std::unique_ptr<TRulerForm> mirror_;
+    Rect screen_;  // where the pointer reaches
 };
 
-class RandomInput : public ::testing::TestWithParam<std::tuple<const Program*, const X11Driver*>> {
-};
+// Where the random input runs on `driver`; null where it does not.
+const RandomInputDriver* random_input_driver(const Driver* driver) {
+    const auto& drivers = random_input_drivers();
+    const auto found = std::find_if(drivers.begin(), drivers.end(),
+                                    [&](const RandomInputDriver& d) { return d.driver == driver; });
+    return found == drivers.end() ? nullptr : &*found;
+}
+
+// The rows of those drivers that can move and click.
+std::vector<Row> random_rows() {
+    std::vector<Row> chosen = rows({Ability::moves, Ability::clicks});
+    std::erase_if(chosen, [](const Row& row) { return !random_input_driver(row.driver); });
+    return chosen;
+}
+
+using RandomInput = ::testing::TestWithParam<Row>;
 
 TEST_P(RandomInput, KeepsTheRulerAliveInALayoutRowAndNudgesExact) {
-    const auto& [program, driver] = GetParam();
     const unsigned long seed = env_number("RULER_RANDOM_SEED", std::random_device{}());
-    const unsigned long steps = env_number("RULER_RANDOM_STEPS", 250);
+    const unsigned long steps =
+        env_number("RULER_RANDOM_STEPS", random_input_driver(GetParam().driver)->steps);
     SCOPED_TRACE("RULER_RANDOM_SEED=" + std::to_string(seed));
-    RandomRun run(*driver, *program, seed);
+    RandomRun run(*GetParam().driver, *GetParam().program, seed);
     for (unsigned long i = 0; i < steps; ++i) {
         ASSERT_TRUE(run.step()) << "at step " << i;
     }
 }
 
-std::string run_name(
-    const ::testing::TestParamInfo<std::tuple<const Program*, const X11Driver*>>& param_info) {
-    const auto& [program, driver] = param_info.param;
-    return program->name + driver->name().substr(3);
-}
-
-INSTANTIATE_TEST_SUITE_P(X11, RandomInput,
-                         ::testing::Combine(::testing::Values(&spanbar_program(),
-                                                              &dropbar_program()),
-                                            with_and_without_window_manager()),
-                         run_name);
+INSTANTIATE_TEST_SUITE_P(Scenario, RandomInput, ::testing::ValuesIn(random_rows()), row_name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RandomInput);
 
 }  // namespace
 }  // namespace ruler::window_tests
