@@ -124,9 +124,15 @@ private:
             ADD_FAILURE() << program_.name << " ended: " << ruler_->error_output();
             return false;
         }
-        const Rect now = bounds();
-        const Size size{now.width(), now.height()};
-        if (std::find(rows_.begin(), rows_.end(), size) == rows_.end()) {
+        // A switch of layer on Wayland passes through two surfaces, when the
+        // ruler has no one size: the size counts once one surface stands.
+        Size size;
+        const auto in_a_row = [&] {
+            const Rect now = bounds();
+            size = {now.width(), now.height()};
+            return std::find(rows_.begin(), rows_.end(), size) != rows_.end();
+        };
+        if (!window_driver::wait_until(in_a_row)) {
             ADD_FAILURE() << "size " << size.width << "x" << size.height << " is no layout row";
             return false;
         }
