@@ -54,7 +54,8 @@ public:
     virtual int run() = 0;
 };
 
-// Implemented by exactly one backend per build.
-std::unique_ptr<Backend> make_backend(int argc, char** argv);
+// Implemented by exactly one backend per build. `program` names the program
+// in a fatal line.
+std::unique_ptr<Backend> make_backend(const char* program, int argc, char** argv);
 
 }  // namespace ruler

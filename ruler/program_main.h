@@ -12,7 +12,7 @@ namespace ruler {
 template <class Form>
 int program_main(const char* program, int argc, char** argv) {
     try {
-        TApplication Application(make_backend(argc, argv));
+        TApplication Application(make_backend(program, argc, argv));
         Application.Initialize();
         Application.CreateForm<Form>();
         return Application.Run();

@@ -8,6 +8,7 @@
 #include "ruler/linux/wayland_client_calls.h"
 #include "ruler/linux/xlib_calls.h"
 #include "ruler/native_window.h"
+#include "ruler/posix/server_answer.h"
 #include "ruler/posix/signal_events.h"
 #include "ruler/posix/standard_descriptors.h"
 #include "ruler/wayland/wayland_backend.h"
@@ -28,18 +29,23 @@ std::unique_ptr<ruler::Backend> wayland_backend(std::string& why_not) {
 
 }  // namespace
 
-std::unique_ptr<ruler::Backend> ruler::make_backend(int argc, char** argv) {
+std::unique_ptr<ruler::Backend> ruler::make_backend(const char* program, int argc, char** argv) {
     posix::end_on_signals();
     // Before either backend opens a descriptor of its own.
     posix::fill_standard_descriptors();
     std::string why_not_wayland;
     if (auto backend = wayland_backend(why_not_wayland)) return backend;
+    const std::string why_not = "no Wayland layer shell (" + why_not_wayland + ") and ";
     try {
         std::string why_not_x11;
         if (!client_libraries::xlib().load(why_not_x11)) throw std::runtime_error(why_not_x11);
+        // Up to the atoms' reply: a server may also take the connection and
+        // stall after it.
+        const posix::AnswerDeadline first_answers(std::string(program) + ": " + why_not +
+                                                  "the X server \"" + XDisplayName(nullptr) +
+                                                  "\" " + posix::silent_for_the_bound());
         return std::make_unique<x11::X11Backend>(argc, argv);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error("no Wayland layer shell (" + why_not_wayland + ") and " +
-                                 error.what());
+        throw std::runtime_error(why_not + error.what());
     }
 }

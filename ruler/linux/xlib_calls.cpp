@@ -93,7 +93,6 @@
          (d, colormap, colors, count))                                                            \
     CALL(Status, XStringListToTextProperty, (char** list, int count, XTextProperty* text),        \
          (list, count, text))                                                                     \
-    CALL(int, XSync, (Display * d, Bool discard), (d, discard))                                   \
     CALL(Bool, XTranslateCoordinates,                                                             \
          (Display * d, Window from, Window to, int from_x, int from_y, int* x, int* y,            \
           Window* child),                                                                         \

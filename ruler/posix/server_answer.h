@@ -4,13 +4,7 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 
 namespace ruler::posix {
 
@@ -19,33 +13,35 @@ inline constexpr std::chrono::seconds server_answer_bound{5};
 // What a line says of a server that stayed silent.
 std::string silent_for_the_bound();
 
-// Runs `call` on a thread of its own, for a library call that takes no
-// timeout; nothing when it did not return within the bound. One still
-// waiting then is left to the end of the process, which the caller makes soon.
-template <class Result>
-std::optional<Result> returned_within_bound(std::function<Result()> call) {
-    struct Outcome {
-        std::mutex lock;
-        std::condition_variable changed;
-        std::optional<Result> result;
-    };
-    // Shared with a thread that may outlive this call.
-    auto outcome = std::make_shared<Outcome>();
-    std::thread caller([outcome, call = std::move(call)] {
-        Result result = call();
-        const std::lock_guard hold(outcome->lock);
-        outcome->result = result;
-        outcome->changed.notify_all();
-    });
-    std::unique_lock hold(outcome->lock);
-    if (!outcome->changed.wait_for(hold, server_answer_bound,
-                                   [&] { return outcome->result.has_value(); })) {
-        caller.detach();
-        return std::nullopt;
-    }
-    hold.unlock();
-    caller.join();
-    return outcome->result;
-}
+// The bound as a descriptor that becomes readable once it has passed, for a
+// wait to poll beside the server's: reading a clock instead would map more of
+// libc at every start.
+class BoundTimer {
+public:
+    BoundTimer();
+    ~BoundTimer();
+    BoundTimer(const BoundTimer&) = delete;
+    BoundTimer& operator=(const BoundTimer&) = delete;
+
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// For library calls that take no timeout (Xlib's): unless the deadline is
+// destroyed within the bound, the process ends with `line` on standard error
+// and status 1. A thread to wait on instead would cost every start its stack,
+// its heap and more of libc.
+class AnswerDeadline {
+public:
+    explicit AnswerDeadline(std::string line);
+    ~AnswerDeadline();
+    AnswerDeadline(const AnswerDeadline&) = delete;
+    AnswerDeadline& operator=(const AnswerDeadline&) = delete;
+
+private:
+    std::string line_;
+};
 
 }  // namespace ruler::posix

@@ -56,6 +56,7 @@ void end_on_signals() {
     sigset_t set;
     sigemptyset(&set);
     handle(SIGALRM, end_after_grace);
+    sigaddset(&set, SIGALRM);
     for (const int signal : ending_signals) {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);
@@ -63,7 +64,8 @@ void end_on_signals() {
         handle(signal, on_ending_signal);
         sigaddset(&set, signal);
     }
-    // A mask inherited from whoever started the ruler would hold them back.
+    // A mask inherited from whoever started the ruler would hold them back,
+    // and the alarms that bound a wait.
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 

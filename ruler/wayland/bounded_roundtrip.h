@@ -3,14 +3,14 @@
 
 #include <wayland-client.h>
 
-#include <chrono>
+#include "ruler/posix/server_answer.h"
 
 namespace ruler::wayland {
 
 enum class Answer { given, silent, connection_failed };
 
 // Sends what is queued and dispatches what arrives until the compositor has
-// answered all of it, or `deadline` has passed.
-Answer roundtrip_until(wl_display* display, std::chrono::steady_clock::time_point deadline);
+// answered all of it, or the bound has passed.
+Answer roundtrip_within(wl_display* display, const posix::BoundTimer& bound);
 
 }  // namespace ruler::wayland

@@ -1,7 +1,6 @@
 #include "ruler/wayland/compositor_globals.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "ruler/posix/server_answer.h"
@@ -134,10 +133,10 @@ Size OutputInfo::logical_size() const {
 CompositorGlobals::CompositorGlobals(wl_display* display)
     : registry_(wl_display_get_registry(display)) {
     wl_registry_add_listener(registry_, &registry_listener, this);
-    const auto deadline = std::chrono::steady_clock::now() + posix::server_answer_bound;
+    const posix::BoundTimer bound;
     // The first round trip brings the globals, the second what they tell of themselves.
     for (int trip = 0; trip < 2 && answer_ == Answer::given; ++trip) {
-        answer_ = roundtrip_until(display, deadline);
+        answer_ = roundtrip_within(display, bound);
     }
 }
 

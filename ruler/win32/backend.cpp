@@ -68,6 +68,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> make_backend(int, char**) { return std::make_unique<Win32Backend>(); }
+std::unique_ptr<Backend> make_backend(const char*, int, char**) {
+    return std::make_unique<Win32Backend>();
+}
 
 }  // namespace ruler

@@ -7,7 +7,6 @@
 #include "ruler/executable_path.h"
 #include "ruler/posix/captured_errors.h"
 #include "ruler/posix/own_executable.h"
-#include "ruler/posix/server_answer.h"
 #include "ruler/posix/signal_events.h"
 #include "ruler/x11/primary_monitor.h"
 #include "ruler/x11/x_errors.h"
@@ -19,22 +18,12 @@ Display* open_display(const std::string& program) {
     const std::string name = XDisplayName(nullptr);
     if (name.empty()) throw std::runtime_error("cannot open the X display: DISPLAY is not set");
     install_x_error_handlers(program, name);
-    const auto silent = [&] {
-        return std::runtime_error("the X server \"" + name + "\" " + posix::silent_for_the_bound());
-    };
     posix::CapturedErrors library_errors;
-    const auto opened =
-        posix::returned_within_bound<Display*>([] { return XOpenDisplay(nullptr); });
+    Display* display = XOpenDisplay(nullptr);
     const std::string said = library_errors.text();
-    if (!opened) throw silent();
-    Display* display = *opened;
     if (!display) {
         throw std::runtime_error("cannot open the X display \"" + name + "\"" +
                                  (said.empty() ? "" : " (" + said + ")"));
-    }
-    // A server may take the connection and stall after it: one round trip more.
-    if (!posix::returned_within_bound<bool>([display] { return XSync(display, False) != 0; })) {
-        throw silent();
     }
     // A started sibling must not inherit the connection.
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);

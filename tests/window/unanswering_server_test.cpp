@@ -42,7 +42,8 @@ struct Stand {
     Stand(Protocol p, Unanswering h) : protocol(p), how(h), server(p, h, folder.path()) {}
 
     std::string describe() const {
-        const char* const hows[] = {"silent", "garbage", "long message", "refusing"};
+        const char* const hows[] = {"silent", "garbage", "long message", "refusing",
+                                    "silent after its first answer"};
         return std::string(protocol == Protocol::x11 ? "X server " : "compositor ") +
                server.name() + ", " + hows[static_cast<int>(how)];
     }
@@ -112,7 +113,8 @@ TEST(UnansweringServer, AnEndingSignalEndsTheWaitingRulerAtOnceWithStatusZero) {
 }
 
 TEST(UnansweringServer, ByItselfTheRulerGivesUpWithinTheBoundInOneLine) {
-    auto all = stands({Unanswering::silent, Unanswering::garbage, Unanswering::long_message});
+    auto all = stands({Unanswering::silent, Unanswering::garbage, Unanswering::long_message,
+                       Unanswering::silent_after_first_answer});
     for (auto& stand : all) {
         for (const Program* program : programs) stand->start(*program);
     }
@@ -138,7 +140,8 @@ TEST(UnansweringServer, GivenUpAsACompositorTheRulerOpensOnTheXServer) {
     const window_driver::XConnection x(x_server.display());
     std::vector<std::unique_ptr<Stand>> compositors;
     for (const Unanswering how :
-         {Unanswering::silent, Unanswering::garbage, Unanswering::long_message}) {
+         {Unanswering::silent, Unanswering::garbage, Unanswering::long_message,
+          Unanswering::silent_after_first_answer}) {
         compositors.push_back(std::make_unique<Stand>(Protocol::wayland, how));
         for (const Program* program : programs)
             compositors.back()->start(*program, x_server.display());

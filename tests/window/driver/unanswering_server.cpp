@@ -77,6 +77,50 @@ std::vector<std::uint8_t> refusal() {
     return bytes;
 }
 
+void put16(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
+    bytes.push_back(value & 0xff);
+    bytes.push_back(value >> 8);
+}
+
+// Pushed one by one: GCC 12 sees a bound overrun in inserting a short list.
+void put8s(std::vector<std::uint8_t>& bytes, std::initializer_list<std::uint8_t> values) {
+    for (const std::uint8_t value : values) bytes.push_back(value);
+}
+
+// A successful X connection set-up: no vendor, one pixmap format, one screen
+// of 1280 x 1024 with one 24-bit true-colour visual.
+std::vector<std::uint8_t> x_set_up() {
+    std::vector<std::uint8_t> rest;
+    for (const std::uint32_t value : {0u, 0x200000u, 0x1fffffu, 0u}) put32(rest, value);
+    put16(rest, 0);       // vendor's length
+    put16(rest, 0xffff);  // longest request
+    put8s(rest, {1, 1, 0, 0, 32, 32, 8, 255, 0, 0, 0, 0});
+    put8s(rest, {24, 32, 32, 0, 0, 0, 0, 0});
+    for (const std::uint32_t value : {0x100u, 0x20u, 0xffffffu, 0u, 0u}) put32(rest, value);
+    for (const std::uint16_t value : {1280, 1024, 338, 270, 1, 1}) put16(rest, value);
+    put32(rest, 0x21);           // the root visual
+    put8s(rest, {0, 0, 24, 1});  // no backing store, depth 24, one depth
+    put8s(rest, {24, 0, 1, 0, 0, 0, 0, 0});
+    put32(rest, 0x21);
+    put8s(rest, {4, 8, 0, 1});  // true colour, 8 bits, 256 entries
+    for (const std::uint32_t value : {0xff0000u, 0xff00u, 0xffu, 0u}) put32(rest, value);
+    std::vector<std::uint8_t> bytes;
+    put8s(bytes, {1, 0, 11, 0, 0, 0});
+    put16(bytes, static_cast<std::uint16_t>(rest.size() / 4));
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+// The done event of the client's first wl_display.sync: its callback is the
+// client's second object, after the registry.
+std::vector<std::uint8_t> first_sync_done() {
+    std::vector<std::uint8_t> bytes;
+    put32(bytes, 3);
+    put32(bytes, 12u << 16);
+    put32(bytes, 0);
+    return bytes;
+}
+
 }  // namespace
 
 UnansweringServer::UnansweringServer(Protocol protocol, Unanswering how,
@@ -135,6 +179,8 @@ void UnansweringServer::greet(int connection) const {
         said = long_message_header(protocol_);
     } else if (how_ == Unanswering::refusal) {
         said = refusal();
+    } else if (how_ == Unanswering::silent_after_first_answer) {
+        said = protocol_ == Protocol::x11 ? x_set_up() : first_sync_done();
     }
     // What the ruler does not read is its own business.
     if (!said.empty()) send(connection, said.data(), said.size(), MSG_DONTWAIT | MSG_NOSIGNAL);

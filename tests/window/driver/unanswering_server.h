@@ -17,6 +17,9 @@ enum class Unanswering {
     long_message,
     // An X server's refusal of the connection, with its reason.
     refusal,
+    // The connection set up (an X server with one true-colour screen), or the
+    // first round trip answered (a compositor), and nothing after.
+    silent_after_first_answer,
 };
 
 // What the refusing server gives as its reason.
