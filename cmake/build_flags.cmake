@@ -23,6 +23,11 @@ if(WIN32)
     $<$<CONFIG:Release>:-s> $<$<CONFIG:Release>:-Wl,--gc-sections>)
 endif()
 
+# Optimized across files where the toolchain can: the shipped Windows program
+# for its size, the Linux ones for a start with less code to map and run.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT RULER_IPO LANGUAGES CXX)
+
 # Gives every compiled target defined in `directory` and the folders below it
 # the project's flags; called once, after the whole tree is read, so no target
 # can be forgotten.
@@ -32,7 +37,7 @@ function(add_build_flags_below directory)
     get_target_property(type ${target} TYPE)
     if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
       target_link_libraries(${target} PRIVATE ruler_build_flags)
-      if(WIN32)
+      if(RULER_IPO)
         set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
       endif()
     endif()
