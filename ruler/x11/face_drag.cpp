@@ -101,8 +101,13 @@ void FaceDrag::manager_let_go() {
 
 // An X manager's grab takes the pointer from the window; a Wayland compositor
 // moving an Xwayland window takes it from Xwayland, grabbing nothing on X.
-void FaceDrag::pointer_left() {
-    if (press_ && press_->mover == Mover::window_manager) press_->pointer_with_manager = true;
+// Either leaves the pointer over the window. Past its edge the pointer only
+// outran the window, while the press's grab may still bring every motion and
+// the release to the ruler.
+void FaceDrag::pointer_left(bool over_window) {
+    if (press_ && press_->mover == Mover::window_manager && over_window) {
+        press_->pointer_with_manager = true;
+    }
 }
 
 void FaceDrag::move_with(Point pointer) {

@@ -55,8 +55,9 @@ public:
     // The manager holds the keyboard while it moves the window.
     void manager_grabbed();
     void manager_let_go();
-    // The pointer left the window: after the hand-over, the manager has it.
-    void pointer_left();
+    // The pointer left the window: taken from over it after the hand-over,
+    // the manager has it; past its edge, it only moved on.
+    void pointer_left(bool over_window);
 
 private:
     enum class Mover { nobody_yet, program, window_manager };

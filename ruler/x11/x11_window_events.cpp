@@ -59,7 +59,8 @@ void X11Window::handle(const XEvent& event) {
             on_motion(event.xmotion);
             break;
         case LeaveNotify:
-            face_drag_.pointer_left();
+            face_drag_.pointer_left(
+                Rect::at({}, size_).contains({event.xcrossing.x, event.xcrossing.y}));
             break;
         case VisibilityNotify:
             on_visibility(event.xvisibility);

@@ -63,6 +63,8 @@ struct Step {
     bool release_waits = false;
     bool ungrab_waits = false;
     Point on_server{};
+    // Whether the pointer was still over the window as it left it.
+    bool over_window = true;
 };
 
 TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
@@ -120,6 +122,15 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::motion, {110, 105}, {{true, {110, 105}}, {false, {120, 125}}}, true},
           {S::release, {120, 125}, {{false, {120, 125}}}}},
          {"move 20,15", "hand over 110,105", "cancel 120,125", "move 30,35"}},
+        {"the pointer outrunning the window while the press still holds it leaves the release "
+         "to the ruler",
+         true,
+         {{S::press, {100, 100}},
+          {S::motion, {110, 105}, {{true, {110, 105}}, {false, {160, 145}}}, true},
+          {S::pointer_leaves, {}, {{false, {160, 145}}}, true, false, {}, false},
+          {S::motion, {160, 145}, {{false, {160, 145}}}, true},
+          {S::release, {160, 145}, {{false, {160, 145}}}}},
+         {"move 20,15", "hand over 110,105", "cancel 160,145", "move 70,55"}},
         {"a manager that saw no motion of its own leaves the window where it grabbed",
          true,
          {{S::press, {100, 100}},
@@ -240,7 +251,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
                     drag.manager_let_go();
                     break;
                 case Step::pointer_leaves:
-                    drag.pointer_left();
+                    drag.pointer_left(step.over_window);
                     break;
                 case Step::new_press:
                     drag.forget();
