@@ -61,6 +61,8 @@ private:
     void move_window(Point to) override { move_to(to); }
     void hand_over(Point pointer) override;
     void cancel_hand_over(Point pointer) override;
+    void hand_over_ended() override;
+    void hear_root_motions(bool heard);
 
     void request_focus(Time time);
     bool window_manager_does(Atom feature) const;
