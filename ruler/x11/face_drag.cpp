@@ -106,11 +106,10 @@ void FaceDrag::manager_let_go() {
 
 // An X manager's grab takes the pointer from the window; a Wayland compositor
 // moving an Xwayland window takes it from Xwayland, grabbing nothing on X.
-// Either leaves the pointer over the window. Past its edge the pointer only
-// outran the window, while the press's grab may still bring every motion and
-// the release to the ruler.
-void FaceDrag::pointer_left(bool over_window) {
-    if (press_ && press_->mover == Mover::window_manager && over_window) {
+// Before the press's grab is let go the pointer only outran the window, and
+// the grab still brings every motion and the release to the ruler.
+void FaceDrag::pointer_left(bool let_go) {
+    if (press_ && press_->mover == Mover::window_manager && let_go) {
         press_->pointer_with_manager = true;
     }
 }

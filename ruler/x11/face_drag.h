@@ -56,9 +56,9 @@ public:
     // The manager holds the keyboard while it moves the window.
     void manager_grabbed();
     void manager_let_go();
-    // The pointer left the window: taken from over it after the hand-over,
-    // the manager has it; past its edge, it only moved on.
-    void pointer_left(bool over_window);
+    // The pointer left the window: once the server had carried out the
+    // hand-over's letting go (`let_go`), the manager has it.
+    void pointer_left(bool let_go);
 
 private:
     enum class Mover { nobody_yet, program, window_manager };

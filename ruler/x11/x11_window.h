@@ -78,6 +78,8 @@ private:
     // The request that last set the window's size, and the size last asked
     // for again when a window manager held the window at another.
     unsigned long size_request_ = 0;
+    // The request that let the pointer go to the window manager.
+    unsigned long let_go_request_ = 0;
     Size size_asked_again_;
     PendingPuts pending_puts_;
     FaceDrag face_drag_{*this};

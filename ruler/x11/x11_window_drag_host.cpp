@@ -69,6 +69,7 @@ Point X11Window::window_on_server() const {
 // The manager cannot grab the pointer while our press still holds it.
 void X11Window::hand_over(Point pointer) {
     hear_root_motions(true);
+    let_go_request_ = NextRequest(display_);
     XUngrabPointer(display_, server_time_);
     constexpr long move = 8;
     constexpr long from_program = 1;

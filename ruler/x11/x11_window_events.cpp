@@ -60,8 +60,7 @@ void X11Window::handle(const XEvent& event) {
             on_motion(event.xmotion);
             break;
         case LeaveNotify:
-            face_drag_.pointer_left(
-                Rect::at({}, size_).contains({event.xcrossing.x, event.xcrossing.y}));
+            face_drag_.pointer_left(event.xcrossing.serial >= let_go_request_);
             break;
         case VisibilityNotify:
             on_visibility(event.xvisibility);

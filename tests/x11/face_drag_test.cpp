@@ -64,8 +64,8 @@ struct Step {
     bool release_waits = false;
     bool ungrab_waits = false;
     Point on_server{};
-    // Whether the pointer was still over the window as it left it.
-    bool over_window = true;
+    // Whether the pointer left after the server let it go from the press.
+    bool let_go = true;
 };
 
 TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
@@ -253,7 +253,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
                     drag.manager_let_go();
                     break;
                 case Step::pointer_leaves:
-                    drag.pointer_left(step.over_window);
+                    drag.pointer_left(step.let_go);
                     break;
                 case Step::new_press:
                     drag.forget();
