@@ -7,6 +7,11 @@ void FaceDrag::press(Point pointer, Point window) {
     cancelled_drag_end_.reset();
 }
 
+void FaceDrag::forget() {
+    end();
+    cancelled_drag_end_.reset();
+}
+
 void FaceDrag::motion(Point pointer) {
     if (!press_) return;
     if (press_->mover == Mover::nobody_yet) {
@@ -48,7 +53,7 @@ void FaceDrag::start(Point pointer) {
 void FaceDrag::release(Point pointer) {
     if (!press_) return;
     if (press_->pointer_with_manager) {
-        press_.reset();
+        end();
         return;
     }
     if (press_->mover == Mover::window_manager) {
@@ -56,7 +61,7 @@ void FaceDrag::release(Point pointer) {
         cancelled_drag_end_ = dragged_position(pointer);
     }
     if (press_->mover != Mover::nobody_yet) move_with(pointer);
-    press_.reset();
+    end();
 }
 
 // The manager grabs the pointer some time after the hand-over and ends its
@@ -95,19 +100,28 @@ void FaceDrag::manager_let_go() {
                                host_.window_on_server() == press_->window_handed_over &&
                                host_.pointer().at == *held_at;
     const Point to = dragged_position(held_at.value_or(Point{}));
-    press_.reset();
+    end();
     if (stopped_short) host_.move_window(to);
 }
 
 // An X manager's grab takes the pointer from the window; a Wayland compositor
 // moving an Xwayland window takes it from Xwayland, grabbing nothing on X.
-void FaceDrag::pointer_left() {
-    if (press_ && press_->mover == Mover::window_manager) press_->pointer_with_manager = true;
+// Before the press's grab is let go the pointer only outran the window, and
+// the grab still brings every motion and the release to the ruler.
+void FaceDrag::pointer_left(bool let_go) {
+    if (press_ && press_->mover == Mover::window_manager && let_go) {
+        press_->pointer_with_manager = true;
+    }
 }
 
 void FaceDrag::move_with(Point pointer) {
     const Point to = dragged_position(pointer);
     if (to != host_.window_position()) host_.move_window(to);
+}
+
+void FaceDrag::end() {
+    if (press_ && press_->mover == Mover::window_manager) host_.hand_over_ended();
+    press_.reset();
 }
 
 Point FaceDrag::dragged_position(Point pointer) const {

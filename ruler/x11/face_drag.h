@@ -30,9 +30,13 @@ public:
     virtual Point window_position() const = 0;
     virtual void move_window(Point to) = 0;
     // Lets the pointer go and asks the manager to move the window with it
-    // from `pointer` on; or to stop.
+    // from `pointer` on; or to stop. Until the handed-over drag ends, motions
+    // the host hears beyond the window come as motions too: those between
+    // the hand-over and the manager's grab reach neither the window nor the
+    // manager.
     virtual void hand_over(Point pointer) = 0;
     virtual void cancel_hand_over(Point pointer) = 0;
+    virtual void hand_over_ended() = 0;
 
 protected:
     ~DragHost() = default;
@@ -46,17 +50,15 @@ public:
     bool active() const { return press_.has_value(); }
     // A new press: a drag handed to the manager ends without a release
     // reaching the ruler.
-    void forget() {
-        press_.reset();
-        cancelled_drag_end_.reset();
-    }
+    void forget();
     void motion(Point pointer);
     void release(Point pointer);
     // The manager holds the keyboard while it moves the window.
     void manager_grabbed();
     void manager_let_go();
-    // The pointer left the window: after the hand-over, the manager has it.
-    void pointer_left();
+    // The pointer left the window: once the server had carried out the
+    // hand-over's letting go (`let_go`), the manager has it.
+    void pointer_left(bool let_go);
 
 private:
     enum class Mover { nobody_yet, program, window_manager };
@@ -79,6 +81,7 @@ private:
     void start(Point pointer);
     void move_with(Point pointer);
     Point dragged_position(Point pointer) const;
+    void end();
 
     DragHost& host_;
     std::optional<Press> press_;

@@ -61,6 +61,8 @@ private:
     void move_window(Point to) override { move_to(to); }
     void hand_over(Point pointer) override;
     void cancel_hand_over(Point pointer) override;
+    void hand_over_ended() override;
+    void hear_root_motions(bool heard);
 
     void request_focus(Time time);
     bool window_manager_does(Atom feature) const;
@@ -76,6 +78,8 @@ private:
     // The request that last set the window's size, and the size last asked
     // for again when a window manager held the window at another.
     unsigned long size_request_ = 0;
+    // The request that let the pointer go to the window manager.
+    unsigned long let_go_request_ = 0;
     Size size_asked_again_;
     PendingPuts pending_puts_;
     FaceDrag face_drag_{*this};

@@ -68,11 +68,26 @@ Point X11Window::window_on_server() const {
 
 // The manager cannot grab the pointer while our press still holds it.
 void X11Window::hand_over(Point pointer) {
+    hear_root_motions(true);
+    let_go_request_ = NextRequest(display_);
     XUngrabPointer(display_, server_time_);
     constexpr long move = 8;
     constexpr long from_program = 1;
     send_to_window_manager(display_, window_, atoms_.NET_WM_MOVERESIZE,
                            {pointer.x, pointer.y, move, Button1, from_program});
+}
+
+void X11Window::hand_over_ended() { hear_root_motions(false); }
+
+// Between our letting the pointer go and the manager's grab, motions go to
+// the window under the pointer: over the root, to us too. Other masks on the
+// root are kept.
+void X11Window::hear_root_motions(bool heard) {
+    const Window root = DefaultRootWindow(display_);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, root, &attributes)) return;
+    const long others = attributes.your_event_mask & ~ButtonMotionMask;
+    XSelectInput(display_, root, heard ? others | ButtonMotionMask : others);
 }
 
 void X11Window::cancel_hand_over(Point pointer) {

@@ -11,7 +11,8 @@ namespace ruler::x11 {
 void X11Window::handle(const XEvent& event) {
     pending_puts_.done_up_to(event.xany.serial);
     if (const Time time = time_of(event)) server_time_ = time;
-    if (band_.heard(event)) return;
+    // The root's motions are a handed-over face drag's, none of the band's.
+    if (event.type != MotionNotify && band_.heard(event)) return;
     switch (event.type) {
         case Expose:
             // A resize exposes the new strip just before the face sent for it
@@ -59,7 +60,7 @@ void X11Window::handle(const XEvent& event) {
             on_motion(event.xmotion);
             break;
         case LeaveNotify:
-            face_drag_.pointer_left();
+            face_drag_.pointer_left(event.xcrossing.serial >= let_go_request_);
             break;
         case VisibilityNotify:
             on_visibility(event.xvisibility);
@@ -158,7 +159,7 @@ void X11Window::on_button_release(const XButtonEvent& event) {
 void X11Window::on_motion(const XMotionEvent& event) {
     if (face_drag_.active()) {
         face_drag_.motion({event.x_root, event.y_root});
-    } else {
+    } else if (event.window == window_) {
         client_.mouse_move({event.x, event.y});
     }
 }

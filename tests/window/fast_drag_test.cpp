@@ -57,14 +57,19 @@ TEST_F(FastDragWithWindowManager, EndsWhereThePointerWasReleasedEveryTime) {
     });
 }
 
-// Press, motions and release with no pause at all, in one write, as scripted
-// input, remote desktops and some tablets send them.
+// Press, motions and release with no pause at all, as scripted input, remote
+// desktops and some tablets send them: in one write, or each step on its own,
+// when the manager's grab may come anywhere among them.
 TEST_F(FastDragWithWindowManager, AtMachineSpeedEndsWhereThePointerWasReleasedEveryTime) {
-    for (const int motions : {1, 2, 5}) {
-        SCOPED_TRACE(std::to_string(motions) + " motions");
-        drag_fifty_times({300, 200}, [&](Point from, Point stroke) {
-            ruler->pointer().drag_at_machine_speed(from, steps(from, stroke, motions));
-        });
+    using Sending = window_driver::Pointer::Sending;
+    for (const Sending sending : {Sending::one_write, Sending::step_by_step}) {
+        for (const int motions : {1, 2, 5}) {
+            SCOPED_TRACE(std::to_string(motions) + " motions" +
+                         (sending == Sending::one_write ? ", one write" : ", step by step"));
+            drag_fifty_times({300, 200}, [&](Point from, Point stroke) {
+                ruler->pointer().drag_at_machine_speed(from, steps(from, stroke, motions), sending);
+            });
+        }
     }
 }
 

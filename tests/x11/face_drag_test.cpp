@@ -37,6 +37,7 @@ public:
     }
     void hand_over(Point pointer) override { calls.push_back("hand over " + text(pointer)); }
     void cancel_hand_over(Point pointer) override { calls.push_back("cancel " + text(pointer)); }
+    void hand_over_ended() override { calls.push_back("hand-over ended"); }
 
     bool manager = false;
     mutable std::vector<PointerState> looks;
@@ -63,6 +64,8 @@ struct Step {
     bool release_waits = false;
     bool ungrab_waits = false;
     Point on_server{};
+    // Whether the pointer left after the server let it go from the press.
+    bool let_go = true;
 };
 
 TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
@@ -96,7 +99,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::motion, {200, 200}, {{true, {200, 200}}}},
           {S::manager_grabs, {}, {{true, {200, 200}}}},
           {S::manager_lets_go, {}, {{false, {200, 200}}}, false, false, {110, 110}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
         {"scripted input whose button is up at the first motion is the ruler's own drag",
          true,
          {{S::press, {100, 100}},
@@ -108,32 +111,41 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::release, {140, 150}, {{false, {140, 150}}}, true}},
-         {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60"}},
+         {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60", "hand-over ended"}},
         {"a release between the look and the hand-over ends the drag at once",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}, {false, {120, 125}}}}},
-         {"move 20,15", "hand over 110,105", "cancel 120,125", "move 30,35"}},
+         {"move 20,15", "hand over 110,105", "cancel 120,125", "move 30,35", "hand-over ended"}},
         {"a release queued when the hand-over is done is left to arrive",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}, {false, {120, 125}}}, true},
           {S::release, {120, 125}, {{false, {120, 125}}}}},
-         {"move 20,15", "hand over 110,105", "cancel 120,125", "move 30,35"}},
+         {"move 20,15", "hand over 110,105", "cancel 120,125", "move 30,35", "hand-over ended"}},
+        {"the pointer outrunning the window while the press still holds it leaves the release "
+         "to the ruler",
+         true,
+         {{S::press, {100, 100}},
+          {S::motion, {110, 105}, {{true, {110, 105}}, {false, {160, 145}}}, true},
+          {S::pointer_leaves, {}, {{false, {160, 145}}}, true, false, {}, false},
+          {S::motion, {160, 145}, {{false, {160, 145}}}, true},
+          {S::release, {160, 145}, {{false, {160, 145}}}}},
+         {"move 20,15", "hand over 110,105", "cancel 160,145", "move 70,55", "hand-over ended"}},
         {"a manager that saw no motion of its own leaves the window where it grabbed",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::manager_grabs, {}, {{true, {180, 170}}}},
           {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105", "move 90,80"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended", "move 90,80"}},
         {"the manager's grab already over when it is heard counts for nothing",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::manager_grabs, {}, {{true, {180, 170}}}, false, true},
           {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
         {"motions at machine speed all reached the ruler before a grab heard only once over, "
          "the release the manager: the window ends at the last of them",
          true,
@@ -143,7 +155,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::motion, {180, 170}, {{true, {180, 170}}}},
           {S::manager_grabs, {}, {{false, {180, 170}}}, false, true},
           {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105", "move 90,80"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended", "move 90,80"}},
         {"motions the ruler heard, then more the manager followed",
          true,
          {{S::press, {100, 100}},
@@ -151,7 +163,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::motion, {150, 140}, {{true, {150, 140}}}},
           {S::manager_grabs, {}, {{false, {180, 170}}}, false, true},
           {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {90, 80}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
         {"a motion the ruler heard, then the pointer moved on with the button up",
          true,
          {{S::press, {100, 100}},
@@ -159,35 +171,36 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::motion, {150, 140}, {{true, {150, 140}}}},
           {S::manager_grabs, {}, {{false, {190, 170}}}, false, true},
           {S::manager_lets_go, {}, {{false, {190, 170}}}, false, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
         {"a cancelled hand-over the manager put back on letting go is moved again",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::release, {140, 150}, {{false, {140, 150}}}, true},
           {S::manager_lets_go, {}, {{false, {140, 150}}}, false, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60", "move 50,60"}},
+         {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60", "hand-over ended",
+          "move 50,60"}},
         {"a cancelled hand-over the manager left alone is not moved again",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::release, {140, 150}, {{false, {140, 150}}}, true},
           {S::manager_lets_go, {}, {{false, {140, 150}}}, false, false, {50, 60}}},
-         {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60"}},
+         {"move 20,15", "hand over 110,105", "cancel 140,150", "move 50,60", "hand-over ended"}},
         {"the pointer moved on after the grab: the manager followed it",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::manager_grabs, {}, {{true, {180, 170}}}},
           {S::manager_lets_go, {}, {{false, {190, 170}}}, false, false, {20, 15}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
         {"the window the manager moved is left where it put it",
          true,
          {{S::press, {100, 100}},
           {S::motion, {110, 105}, {{true, {110, 105}}}},
           {S::manager_grabs, {}, {{true, {180, 170}}}},
           {S::manager_lets_go, {}, {{false, {180, 170}}}, false, false, {90, 80}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
         {"a compositor moving an Xwayland window takes the pointer and tells its release late",
          true,
          {{S::press, {100, 100}},
@@ -196,7 +209,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::motion, {300, 300}, {{true, {300, 300}}}},
           {S::release, {300, 300}, {{false, {300, 300}}}, false, false, {190, 180}},
           {S::motion, {320, 310}, {{false, {320, 310}}}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
         {"the pointer leaving the ruler's own drag changes nothing",
          true,
          {{S::press, {100, 100}},
@@ -211,7 +224,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
           {S::new_press},
           {S::motion, {300, 300}, {{true, {300, 300}}}},
           {S::release, {300, 300}, {{false, {300, 300}}}}},
-         {"move 20,15", "hand over 110,105"}},
+         {"move 20,15", "hand over 110,105", "hand-over ended"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +253,7 @@ TEST(FaceDrag, MovesTheWindowByThePointersTravelAndEndsAtTheRelease) {
                     drag.manager_let_go();
                     break;
                 case Step::pointer_leaves:
-                    drag.pointer_left();
+                    drag.pointer_left(step.let_go);
                     break;
                 case Step::new_press:
                     drag.forget();

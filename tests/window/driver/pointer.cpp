@@ -40,12 +40,19 @@ void Pointer::button(bool down) {
     XSync(x_.get(), False);
 }
 
-void Pointer::drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through) {
+void Pointer::drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through,
+                                    Sending sending) {
     move_to(from);
     std::this_thread::sleep_until(last_button_ + hand_speed);
+    const auto sent = [&] {
+        if (sending == Sending::step_by_step) XSync(x_.get(), False);
+    };
     XTestFakeButtonEvent(x_.get(), 1, True, CurrentTime);
-    for (const ruler::Point at : through)
+    sent();
+    for (const ruler::Point at : through) {
         XTestFakeMotionEvent(x_.get(), -1, at.x, at.y, CurrentTime);
+        sent();
+    }
     XTestFakeButtonEvent(x_.get(), 1, False, CurrentTime);
     XSync(x_.get(), False);
     last_button_ = std::chrono::steady_clock::now();

@@ -23,9 +23,14 @@ public:
     void double_click(ruler::Point at);
     // Presses at `from`, glides to `to` in small steps and releases there.
     void drag(ruler::Point from, ruler::Point to);
+    // How a drag at machine speed leaves for the server: all in one write,
+    // or each step on its own, taken by the server before the next is sent,
+    // so that other clients' requests may come between them.
+    enum class Sending { one_write, step_by_step };
     // Presses at `from`, moves through `through` and releases at its last
-    // point, in one write, as scripted input and remote desktops send a drag.
-    void drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through);
+    // point with no pause, as scripted input and remote desktops send a drag.
+    void drag_at_machine_speed(ruler::Point from, const std::vector<ruler::Point>& through,
+                               Sending sending);
 
 private:
     void button(bool down);
