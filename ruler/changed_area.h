@@ -15,4 +15,10 @@ namespace ruler {
 // parts are listed; none when nothing changed.
 std::vector<Rect> changed_areas(const Bitmap& shown, const Bitmap& next, Rect within);
 
+// What a window must send after repainting `area` of `now` in place: the
+// smallest rectangle holding every pixel that differs from `before`, which
+// holds what `area` showed from its top-left corner on; empty when nothing
+// changed.
+Rect changed_in_place(const Bitmap& before, const Bitmap& now, Rect area);
+
 }  // namespace ruler

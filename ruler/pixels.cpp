@@ -41,7 +41,8 @@ void fill_run(Rgb* first, std::size_t count, Rgb colour) {
 Bitmap::Bitmap(int width, int height, Rgb fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      drawable_(bounds()) {
     if (fill != Rgb{}) fill_run(pixels_.data(), pixels_.size(), fill);
 }
 
@@ -56,13 +57,13 @@ Rgb Bitmap::pixel(int x, int y) const {
 }
 
 void Bitmap::set_pixel(int x, int y, Rgb colour) {
-    if (!bounds().contains({x, y})) return;
+    if (!drawable_.contains({x, y})) return;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
             static_cast<std::size_t>(x)] = colour;
 }
 
 void Bitmap::fill(Rect area, Rgb colour) {
-    const Rect r = area.intersect(bounds());
+    const Rect r = area.intersect(drawable_);
     for (int y = r.top; y < r.bottom; ++y) {
         fill_run(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + r.left,
                  static_cast<std::size_t>(r.width()), colour);
@@ -70,7 +71,7 @@ void Bitmap::fill(Rect area, Rgb colour) {
 }
 
 void Bitmap::blit(const Bitmap& source, Point origin, Rect clip) {
-    const Rect r = clip.intersect(bounds()).intersect(Rect::at(origin, source.size()));
+    const Rect r = clip.intersect(drawable_).intersect(Rect::at(origin, source.size()));
     for (int y = r.top; y < r.bottom; ++y) {
         const auto from = source.pixels_.begin() +
                           static_cast<std::ptrdiff_t>(y - origin.y) * source.width_ +

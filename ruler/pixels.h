@@ -60,19 +60,28 @@ public:
 
     // Reading outside the bitmap is a programming error and throws.
     Rgb pixel(int x, int y) const;
-    // Drawing is clipped like a canvas: pixels outside are dropped.
+    // Drawing is clipped like a canvas: pixels outside the bitmap, or outside
+    // the area drawing is limited to, are dropped.
     void set_pixel(int x, int y, Rgb colour);
     void fill(Rect area, Rgb colour);
     // Draws `source` with its top-left pixel at `origin`, only inside `clip`.
     void blit(const Bitmap& source, Point origin, Rect clip);
 
+    // Until lifted, drawing stays inside `area` too: a window repaints part of
+    // its face in place, and a control drawn whole must leave the rest as shown.
+    void limit_drawing(Rect area) { drawable_ = area.intersect(bounds()); }
+    void lift_drawing_limit() { drawable_ = bounds(); }
+
     const std::vector<Rgb>& pixels() const { return pixels_; }
-    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+    friend bool operator==(const Bitmap& a, const Bitmap& b) {
+        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    }
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgb> pixels_;
+    Rect drawable_;
 };
 
 }  // namespace ruler

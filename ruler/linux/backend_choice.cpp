@@ -1,6 +1,8 @@
 // Which backend a Linux ruler runs on: natively on a Wayland compositor that
 // offers the layer shell, else on the X server, which under a compositor
 // without it (GNOME's) is its Xwayland.
+#include <malloc.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,11 @@ std::unique_ptr<ruler::Backend> wayland_backend(std::string& why_not) {
 
 std::unique_ptr<ruler::Backend> ruler::make_backend(const char* program, int argc, char** argv) {
     posix::end_on_signals();
+    // A face, its scale picture and what is sent of it take tens of KB each
+    // and are replaced whole when the ruler is lengthened: in pages of their
+    // own they go back to the system when freed, where in the heap the old
+    // ones would stay resident beside the new.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     // Before either backend opens a descriptor of its own.
     posix::fill_standard_descriptors();
     std::string why_not_wayland;

@@ -15,20 +15,26 @@ std::vector<Rect> FaceRepaint::repaint(const WindowClient& client, const SystemC
                                        bool whole) {
     if (!due()) return {};
     const Size size = client.client_size();
-    if (next_.size() != size) next_ = Bitmap(size.width, size.height);
-    const bool resized = shown_.size() != size;
-    const Rect area = resized || whole ? next_.bounds() : invalid_;
-    client.paint(next_, colors, area);
-    invalid_ = {};
-    const std::vector<Rect> changed =
-        whole ? std::vector<Rect>{next_.bounds()} : changed_areas(shown_, next_, area);
-    // After a resize, or when all changed, the next face is all shown.
-    if (resized || (changed.size() == 1 && changed[0] == next_.bounds())) {
-        std::swap(shown_, next_);
-    } else {
-        for (const Rect part : changed) shown_.blit(next_, {}, part);
+    if (whole || shown_.size() != size) {
+        invalid_ = {};
+        Bitmap face(size.width, size.height);
+        client.paint(face, colors, face.bounds());
+        // A resized window keeps its top-left content.
+        std::vector<Rect> changed =
+            whole ? std::vector<Rect>{face.bounds()} : changed_areas(shown_, face, face.bounds());
+        shown_ = std::move(face);
+        return changed;
     }
-    return changed;
+    const Rect area = invalid_.intersect(shown_.bounds());
+    invalid_ = {};
+    Bitmap before(area.width(), area.height());
+    before.blit(shown_, {-area.left, -area.top}, before.bounds());
+    shown_.limit_drawing(area);
+    client.paint(shown_, colors, area);
+    shown_.lift_drawing_limit();
+    const Rect changed = changed_in_place(before, shown_, area);
+    if (changed.empty()) return {};
+    return {changed};
 }
 
 }  // namespace ruler::posix

@@ -27,11 +27,10 @@ public:
     const Bitmap& shown() const { return shown_; }
 
 private:
-    // What the screen shows, as far as the window kept it.
+    // What the screen shows, as far as the window kept it. A part is
+    // repainted in place, beside a copy of what it showed: a second face to
+    // paint on would double the memory a face takes.
     Bitmap shown_;
-    // The canvas the next face is painted on, kept to spare an allocation per
-    // paint; only what was last painted of it is current.
-    Bitmap next_;
     Rect invalid_;
 };
 

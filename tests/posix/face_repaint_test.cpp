@@ -29,7 +29,7 @@ public:
     const Bitmap& icon() const override { return face; }
     void paint(Bitmap& canvas, const SystemColors&, Rect area) const override {
         painted.push_back(area);
-        canvas.blit(face, {}, area);
+        canvas.blit(face, {}, paints_beyond_area ? face.bounds() : area);
     }
     HitArea hit_test(Point) const override { return HitArea::face; }
     void mouse_down(Point) override {}
@@ -41,6 +41,8 @@ public:
 
     static constexpr Rgb grey{240, 240, 240};
     Bitmap face;
+    // As a control drawn whole when the area cuts through it.
+    bool paints_beyond_area = false;
     std::string name = "Spanbar";
     mutable std::vector<Rect> painted;
 };
@@ -86,6 +88,25 @@ TEST_F(FaceRepaintTest, OnlyWhatChangedWithinTheInvalidatedAreaIsSent) {
     EXPECT_EQ(repaint.repaint(client, colours), std::vector<Rect>{Rect::at({6, 3}, {4, 3})});
     EXPECT_EQ(repaint.shown(), client.face);
     EXPECT_FALSE(repaint.due());
+}
+
+// Outside the area the screen was not sent anything, so what is kept as shown
+// must not change there either.
+TEST_F(FaceRepaintTest, AClientPaintingBeyondTheAreaChangesNothingShownOutsideIt) {
+    const Bitmap first = client.face;
+    client.paints_beyond_area = true;
+    client.face.set_pixel(5, 5, black);
+    client.face.set_pixel(15, 5, black);
+    repaint.invalidate(Rect::at({0, 0}, {10, 10}));
+    EXPECT_EQ(repaint.repaint(client, colours), std::vector<Rect>{Rect::at({5, 5}, {1, 1})});
+    Bitmap expected = first;
+    expected.set_pixel(5, 5, black);
+    EXPECT_EQ(repaint.shown(), expected);
+
+    client.face.set_pixel(16, 6, black);
+    repaint.invalidate(Rect::at({10, 0}, {10, 10}));
+    EXPECT_EQ(repaint.repaint(client, colours), std::vector<Rect>{Rect::at({15, 5}, {2, 2})});
+    EXPECT_EQ(repaint.shown(), client.face);
 }
 
 TEST_F(FaceRepaintTest, AResizedFaceIsPaintedWholeAndSendsWhatItAdds) {

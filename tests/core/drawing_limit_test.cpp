@@ -1,0 +1,62 @@
+// A bitmap whose drawing is limited to an area: every way of drawing leaves
+// the pixels outside it as they were, and lifting the limit frees them again.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ruler/pixels.h"
+
+namespace {
+
+using ruler::Bitmap;
+using ruler::Point;
+using ruler::Rect;
+using ruler::Rgb;
+
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb ink{10, 20, 30};
+
+struct Drawing {
+    std::string name;
+    std::function<void(Bitmap&)> draw;  // over all of an 8 x 6 bitmap
+};
+
+class DrawingLimit : public ::testing::TestWithParam<Drawing> {};
+
+TEST_P(DrawingLimit, LeavesThePixelsOutsideTheAreaAsTheyWere) {
+    const Rect area = Rect::at({2, 1}, {3, 4});
+    Bitmap limited(8, 6, white);
+    limited.limit_drawing(area);
+    GetParam().draw(limited);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(limited.pixel(x, y), area.contains({x, y}) ? ink : white)
+                << "(" << x << ", " << y << ")";
+        }
+    }
+    limited.lift_drawing_limit();
+    GetParam().draw(limited);
+    EXPECT_EQ(limited, Bitmap(8, 6, ink));
+}
+
+const Drawing drawings[] = {
+    {"SetPixel",
+     [](Bitmap& canvas) {
+         for (int y = 0; y < 6; ++y) {
+             for (int x = 0; x < 8; ++x) canvas.set_pixel(x, y, ink);
+         }
+     }},
+    {"Fill",
+     [](Bitmap& canvas) {
+         canvas.fill({-5, -5, 20, 20}, ink);
+     }},
+    {"Blit", [](Bitmap& canvas) { canvas.blit(Bitmap(8, 6, ink), {}, canvas.bounds()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOfDrawing, DrawingLimit, ::testing::ValuesIn(drawings),
+                         [](const ::testing::TestParamInfo<Drawing>& drawing) {
+                             return drawing.param.name;
+                         });
+
+}  // namespace
