@@ -25,11 +25,14 @@ namespace {
 
 // Grey fills, white and black among them, are the most common: bytes all
 // alike go at memset's pace, which a start-up spends much of its time on.
+// A scale's ticks are thousands of runs a few pixels long, for which the call
+// costs more than the pixels.
 void fill_run(Rgb* first, std::size_t count, Rgb colour) {
     static_assert(sizeof(Rgb) == 3);
+    constexpr std::size_t short_run = 16;
     // An empty bitmap has no storage: memset must not see its null pointer.
     if (count == 0) return;
-    if (colour.r == colour.g && colour.g == colour.b) {
+    if (count >= short_run && colour.r == colour.g && colour.g == colour.b) {
         std::memset(static_cast<void*>(first), colour.r, count * sizeof(Rgb));
     } else {
         std::fill(first, first + count, colour);
