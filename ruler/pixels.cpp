@@ -84,4 +84,11 @@ void Bitmap::blit(const Bitmap& source, Point origin, Rect clip) {
     }
 }
 
+void Bitmap::replace(Rgb from, Rgb to) {
+    for (int y = drawable_.top; y < drawable_.bottom; ++y) {
+        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::replace(row + drawable_.left, row + drawable_.right, from, to);
+    }
+}
+
 }  // namespace ruler

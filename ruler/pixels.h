@@ -66,6 +66,8 @@ public:
     void fill(Rect area, Rgb colour);
     // Draws `source` with its top-left pixel at `origin`, only inside `clip`.
     void blit(const Bitmap& source, Point origin, Rect clip);
+    // Every pixel of one colour becomes another.
+    void replace(Rgb from, Rgb to);
 
     // Until lifted, drawing stays inside `area` too: a window repaints part of
     // its face in place, and a control drawn whole must leave the rest as shown.

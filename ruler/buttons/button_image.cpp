@@ -17,25 +17,17 @@ Bitmap cell_of(const Bitmap& strip, int index) {
 
 Rgb bottom_left(const Bitmap& picture) { return picture.pixel(0, picture.height() - 1); }
 
-void replace_colour(Bitmap& picture, Rgb from, Rgb to) {
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) == from) picture.set_pixel(x, y, to);
-        }
-    }
-}
-
 }  // namespace
 
 Bitmap button_image(const Bitmap& glyph_strip, bool enabled, const SystemColors& colors) {
     Bitmap image = cell_of(glyph_strip, enabled ? 0 : 1);
     if (!enabled) {
         // One after the other: a pixel may be caught by a later substitution.
-        replace_colour(image, pure_white, colors.highlight);
-        replace_colour(image, pure_grey, colors.shadow);
-        replace_colour(image, bottom_left(glyph_strip), colors.face);
+        image.replace(pure_white, colors.highlight);
+        image.replace(pure_grey, colors.shadow);
+        image.replace(bottom_left(glyph_strip), colors.face);
     }
-    replace_colour(image, bottom_left(image), colors.face);
+    image.replace(bottom_left(image), colors.face);
     return image;
 }
 

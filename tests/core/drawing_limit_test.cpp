@@ -52,6 +52,7 @@ const Drawing drawings[] = {
          canvas.fill({-5, -5, 20, 20}, ink);
      }},
     {"Blit", [](Bitmap& canvas) { canvas.blit(Bitmap(8, 6, ink), {}, canvas.bounds()); }},
+    {"Replace", [](Bitmap& canvas) { canvas.replace(white, ink); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOfDrawing, DrawingLimit, ::testing::ValuesIn(drawings),
