@@ -4,17 +4,44 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
 namespace ruler::x11 {
+namespace {
+
+// Each pixel but a row's last is read as four bytes, the next pixel's first
+// among them, which is why the last is read on its own.
+std::vector<std::uint32_t>::iterator convert_usual(const Rgb* from, int count,
+                                                   std::vector<std::uint32_t>::iterator out) {
+    static_assert(sizeof(Rgb) == 3);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(from);
+    for (int i = 0; i + 1 < count; ++i) {
+        std::uint32_t four;
+        std::memcpy(&four, bytes + 3 * i, sizeof four);
+        // Read r g b next from the low byte up, or from the high one.
+        if constexpr (std::endian::native == std::endian::little) four = __builtin_bswap32(four);
+        *out++ = four >> 8;
+    }
+    if (count > 0) {
+        const Rgb last = from[count - 1];
+        *out++ = std::uint32_t{last.r} << 16 | std::uint32_t{last.g} << 8 | last.b;
+    }
+    return out;
+}
+
+}  // namespace
+
 FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window window)
     : display_(display),
       visual_(visual.visual),
       depth_(visual.depth),
       window_(window),
       gc_(XCreateGC(display, window, 0, nullptr)),
-      pixel_values_(channel_masks(visual.visual)) {}
+      pixel_values_(channel_masks(visual.visual)),
+      usual_layout_(visual.visual->red_mask == 0xff0000 && visual.visual->green_mask == 0xff00 &&
+                    visual.visual->blue_mask == 0xff) {}
 
 FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 
@@ -25,7 +52,11 @@ void FacePainter::put(const Bitmap& face, Rect area) {
     auto out = pixels_.begin();
     for (int y = area.top; y < area.bottom; ++y) {
         const auto row = face.pixels().begin() + static_cast<std::ptrdiff_t>(y) * face.width();
-        out = std::transform(row + area.left, row + area.right, out, std::cref(pixel_values_));
+        if (usual_layout_) {
+            out = convert_usual(&*(row + area.left), area.width(), out);
+        } else {
+            out = std::transform(row + area.left, row + area.right, out, std::cref(pixel_values_));
+        }
     }
 
     XImage image{};

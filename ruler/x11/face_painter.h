@@ -30,6 +30,9 @@ private:
     Window window_;
     GC gc_;
     PixelValues pixel_values_;
+    // Eight bits a channel in the usual places: a pixel is its three bytes
+    // turned round, not three look-ups.
+    bool usual_layout_;
     std::vector<std::uint32_t> pixels_;
 };
 
