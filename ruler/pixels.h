@@ -66,7 +66,7 @@ public:
     void fill(Rect area, Rgb colour);
     // Draws `source` with its top-left pixel at `origin`, only inside `clip`.
     void blit(const Bitmap& source, Point origin, Rect clip);
-    // Every pixel of one colour becomes another.
+    // Every pixel of one colour becomes another, within the drawing limit.
     void replace(Rgb from, Rgb to);
 
     // Until lifted, drawing stays inside `area` too: a window repaints part of
