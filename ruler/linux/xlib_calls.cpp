@@ -3,6 +3,7 @@
 #include <cstddef>
 
 // After the standard library, whose names Xlibint.h's min and max macros break.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 #include <X11/Xutil.h>
@@ -98,6 +99,8 @@
           Window* child),                                                                         \
          (d, from, to, from_x, from_y, x, y, child))                                              \
     CALL(int, XUngrabPointer, (Display * d, Time time), (d, time))                                \
+    CALL(Bool, XkbIgnoreExtension, (Bool ignore), (ignore))                                       \
+    CALL(void, _XDeqAsyncHandler, (Display * d, _XAsyncHandler * handler), (d, handler))          \
     CALL(void, _XEatDataWords, (Display * d, unsigned long count), (d, count))                    \
     CALL(void*, _XGetRequest, (Display * d, CARD8 type, size_t length), (d, type, length))        \
     CALL(int, _XRead, (Display * d, char* data, long size), (d, data, size))                      \

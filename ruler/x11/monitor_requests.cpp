@@ -1,10 +1,12 @@
 #include "ruler/x11/monitor_requests.h"
 
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "ruler/x11/monitor_replies.h"
+#include "ruler/x11/x_errors.h"
 
 // After the standard library, whose names Xlibint.h's min and max macros break.
 #include <X11/Xlibint.h>
@@ -15,6 +17,46 @@
 // Xlib's request macros name the display `dpy`.
 namespace ruler::x11 {
 namespace {
+
+static_assert(sizeof(xQueryExtensionReply) == sz_xQueryExtensionReply);
+static_assert(sizeof(xRRQueryVersionReply) == sz_xRRQueryVersionReply);
+static_assert(sizeof(xRRGetMonitorsReply) == sz_xRRGetMonitorsReply);
+
+void request_extension(Display* dpy, const char* name) {
+    LockDisplay(dpy);
+    xQueryExtensionReq* req = nullptr;
+    const std::size_t length = std::strlen(name);
+    // The name follows, padded to whole words.
+    GetReqExtra(QueryExtension, (length + 3) & ~std::size_t{3}, req);
+    req->nbytes = static_cast<CARD16>(length);
+    std::memcpy(req + 1, name, length);
+    UnlockDisplay(dpy);
+    SyncHandle();
+}
+
+void request_version(Display* dpy, int opcode) {
+    LockDisplay(dpy);
+    xRRQueryVersionReq* req = nullptr;
+    GetReq(RRQueryVersion, req);
+    req->reqType = static_cast<CARD8>(opcode);
+    req->randrReqType = X_RRQueryVersion;
+    req->majorVersion = RANDR_MAJOR;
+    req->minorVersion = RANDR_MINOR;
+    UnlockDisplay(dpy);
+    SyncHandle();
+}
+
+void request_monitors(Display* dpy, int opcode) {
+    LockDisplay(dpy);
+    xRRGetMonitorsReq* req = nullptr;
+    GetReq(RRGetMonitors, req);
+    req->reqType = static_cast<CARD8>(opcode);
+    req->randrReqType = X_RRGetMonitors;
+    req->window = DefaultRootWindow(dpy);
+    req->get_active = xTrue;
+    UnlockDisplay(dpy);
+    SyncHandle();
+}
 
 std::optional<int> major_opcode(Display* dpy, const char* extension) {
     int opcode = 0;
@@ -37,45 +79,12 @@ std::vector<std::byte> reply_data(Display* dpy, CARD32 words) {
     return data;
 }
 
-bool lists_monitors(Display* dpy, int opcode) {
-    xRRQueryVersionReply rep;
-    LockDisplay(dpy);
-    xRRQueryVersionReq* req = nullptr;
-    GetReq(RRQueryVersion, req);
-    req->reqType = opcode;
-    req->randrReqType = X_RRQueryVersion;
-    req->majorVersion = RANDR_MAJOR;
-    req->minorVersion = RANDR_MINOR;
-    const bool answered = _XReply(dpy, reinterpret_cast<xReply*>(&rep), 0, xTrue);
-    UnlockDisplay(dpy);
-    SyncHandle();
-    return answered && (rep.majorVersion > 1 || (rep.majorVersion == 1 && rep.minorVersion >= 5));
-}
-
-std::vector<Monitor> active_monitors(Display* dpy, int opcode) {
-    xRRGetMonitorsReply rep;
-    LockDisplay(dpy);
-    xRRGetMonitorsReq* req = nullptr;
-    GetReq(RRGetMonitors, req);
-    req->reqType = opcode;
-    req->randrReqType = X_RRGetMonitors;
-    req->window = DefaultRootWindow(dpy);
-    req->get_active = xTrue;
-    std::vector<Monitor> monitors;
-    if (_XReply(dpy, reinterpret_cast<xReply*>(&rep), 0, xFalse)) {
-        monitors = monitors_in_reply(reply_data(dpy, rep.length), rep.nmonitors);
-    }
-    UnlockDisplay(dpy);
-    SyncHandle();
-    return monitors;
-}
-
 bool xinerama_active(Display* dpy, int opcode) {
     xXineramaIsActiveReply rep;
     LockDisplay(dpy);
     xXineramaIsActiveReq* req = nullptr;
     GetReq(XineramaIsActive, req);
-    req->reqType = opcode;
+    req->reqType = static_cast<CARD8>(opcode);
     req->panoramiXReqType = X_XineramaIsActive;
     const bool active = _XReply(dpy, reinterpret_cast<xReply*>(&rep), 0, xTrue) && rep.state;
     UnlockDisplay(dpy);
@@ -88,7 +97,7 @@ std::vector<Rect> xinerama_screens(Display* dpy, int opcode) {
     LockDisplay(dpy);
     xXineramaQueryScreensReq* req = nullptr;
     GetReq(XineramaQueryScreens, req);
-    req->reqType = opcode;
+    req->reqType = static_cast<CARD8>(opcode);
     req->panoramiXReqType = X_XineramaQueryScreens;
     std::vector<Rect> heads;
     if (_XReply(dpy, reinterpret_cast<xReply*>(&rep), 0, xFalse)) {
@@ -101,10 +110,27 @@ std::vector<Rect> xinerama_screens(Display* dpy, int opcode) {
 
 }  // namespace
 
-std::vector<Monitor> randr_monitors(Display* display) {
-    const auto opcode = major_opcode(display, RANDR_NAME);
-    if (!opcode || !lists_monitors(display, *opcode)) return {};
-    return active_monitors(display, *opcode);
+RandrMonitors::RandrMonitors(Display* display)
+    : display_(display), extension_(display, [&] { request_extension(display, RANDR_NAME); }) {}
+
+void RandrMonitors::ask() {
+    const auto extension = reply_head<xQueryExtensionReply>(extension_.wait());
+    if (!extension || !extension->present) return;
+    const int opcode = extension->major_opcode;
+    // A server older than RandR 1.5 refuses the monitors: its version says so.
+    XErrorTrap refusal(display_);
+    version_.emplace(display_, [&] { request_version(display_, opcode); });
+    monitors_.emplace(display_, [&] { request_monitors(display_, opcode); });
+}
+
+std::vector<Monitor> RandrMonitors::take() {
+    if (!monitors_) return {};
+    const auto version = reply_head<xRRQueryVersionReply>(version_->wait());
+    const auto reply = monitors_->wait();
+    const auto monitors = reply_head<xRRGetMonitorsReply>(reply);
+    if (!version || !monitors) return {};
+    if (version->majorVersion == 1 && version->minorVersion < 5) return {};
+    return monitors_in_reply(reply.subspan(sizeof *monitors), monitors->nmonitors);
 }
 
 std::vector<Rect> xinerama_heads(Display* display) {

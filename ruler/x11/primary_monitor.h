@@ -4,10 +4,14 @@
 
 #include <X11/Xlib.h>
 
+#include <vector>
+
+#include "ruler/centring_area.h"
 #include "ruler/pixels.h"
 
 namespace ruler::x11 {
 
-Rect primary_monitor(Display* display);
+// `randr`: the monitors RandR listed, none if it could not.
+Rect primary_monitor(Display* display, std::vector<Monitor> randr);
 
 }  // namespace ruler::x11

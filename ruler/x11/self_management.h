@@ -5,16 +5,16 @@
 
 #include <X11/Xlib.h>
 
-#include "ruler/x11/atoms.h"
+#include <string_view>
 
 namespace ruler::x11 {
 
-// Whether the window manager running now is one of those.
-bool window_manager_cannot_keep_ruler(Display* display, const Atoms& atoms);
+// Whether the window manager, by the name its check window gives, is one of those.
+bool window_manager_cannot_keep_ruler(std::string_view manager);
 
-// Whether the window manager running now gives the keyboard back to the
-// window it holds whenever a window out of its hands takes it (weston's).
-bool window_manager_takes_focus_back(Display* display, const Atoms& atoms);
+// Whether the window manager gives the keyboard back to the window it holds
+// whenever a window out of its hands takes it (weston's).
+bool window_manager_takes_focus_back(std::string_view manager);
 
 // Takes `window`, not yet mapped, out of any window manager's hands.
 void manage_itself(Display* display, Window window);

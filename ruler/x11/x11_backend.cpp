@@ -1,5 +1,6 @@
 #include "ruler/x11/x11_backend.h"
 
+#include <X11/XKBlib.h>
 #include <fcntl.h>
 
 #include <stdexcept>
@@ -18,6 +19,9 @@ Display* open_display(const std::string& program) {
     const std::string name = XDisplayName(nullptr);
     if (name.empty()) throw std::runtime_error("cannot open the X display: DISPLAY is not set");
     install_x_error_handlers(program, name);
+    // The rulers read no keys: Xlib's keyboard extension would only cost
+    // the start two round trips.
+    XkbIgnoreExtension(True);
     posix::CapturedErrors library_errors;
     Display* display = XOpenDisplay(nullptr);
     const std::string said = library_errors.text();
@@ -37,21 +41,27 @@ X11Backend::X11Backend(int argc, char** argv)
       argv_(argv),
       executable_(posix::own_executable()),
       display_(open_display(taskbar_name(executable_))),
+      monitors_(display_),
       atoms_(std::make_unique<Atoms>(display_)),
-      visual_(find_true_color_visual(display_)) {}
+      manager_name_(display_, *atoms_),
+      visual_(find_true_color_visual(display_)) {
+    // The rest of the server's answers travel while the form is made.
+    monitors_.ask();
+    XFlush(display_);
+}
 
 X11Backend::~X11Backend() { XCloseDisplay(display_); }
 
 std::unique_ptr<NativeWindow> X11Backend::create_window(WindowClient& client,
                                                         const std::string& taskbar_name) {
     const ProgramIdentity identity{taskbar_name, client.icon(), argc_, argv_};
-    auto window =
-        std::make_unique<X11Window>(display_, *atoms_, visual_, client, identity, executable_);
+    auto window = std::make_unique<X11Window>(display_, *atoms_, manager_name_, visual_, client,
+                                              identity, executable_);
     window_ = window.get();
     return window;
 }
 
-Rect X11Backend::screen_area() const { return primary_monitor(display_); }
+Rect X11Backend::screen_area() const { return primary_monitor(display_, monitors_.take()); }
 
 int X11Backend::run() {
     if (!window_) throw std::logic_error("no window to run");

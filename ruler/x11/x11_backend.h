@@ -10,6 +10,8 @@
 #include "ruler/posix/event_loop.h"
 #include "ruler/x11/atoms.h"
 #include "ruler/x11/face_painter.h"
+#include "ruler/x11/monitor_requests.h"
+#include "ruler/x11/window_manager_name.h"
 #include "ruler/x11/x11_window.h"
 
 namespace ruler::x11 {
@@ -36,7 +38,10 @@ private:
     char** argv_;
     std::string executable_;
     Display* display_;
+    // Asked for before the atoms, answered while Xlib waits for them.
+    mutable RandrMonitors monitors_;
     std::unique_ptr<Atoms> atoms_;
+    WindowManagerName manager_name_;
     TrueColorVisual visual_;
     X11Window* window_ = nullptr;
     // The request after the last one flushed.

@@ -31,12 +31,13 @@ Window create_top_level(Display* display, const TrueColorVisual& visual, Size si
 
 }  // namespace
 
-X11Window::X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual,
-                     WindowClient& client, const ProgramIdentity& identity,
-                     std::string own_executable)
+X11Window::X11Window(Display* display, const Atoms& atoms, WindowManagerName& manager_name,
+                     const TrueColorVisual& visual, WindowClient& client,
+                     const ProgramIdentity& identity, std::string own_executable)
     : PosixWindow(client, std::move(own_executable)),
       display_(display),
       atoms_(atoms),
+      manager_name_(manager_name),
       window_(create_top_level(display, visual, client.client_size())),
       parent_(DefaultRootWindow(display)),
       painter_(display, visual, window_),
@@ -98,9 +99,10 @@ void X11Window::set_stay_on_top(bool on_top) {
 // so that a window manager keeps it where the program centred it.
 void X11Window::show() {
     const Point at = tracker_.position();
-    self_managed_ = window_manager_cannot_keep_ruler(display_, atoms_);
+    const std::string& manager = manager_name_.get();
+    self_managed_ = window_manager_cannot_keep_ruler(manager);
     if (self_managed_) manage_itself(display_, window_);
-    focus_taken_back_ = self_managed_ && window_manager_takes_focus_back(display_, atoms_);
+    focus_taken_back_ = self_managed_ && window_manager_takes_focus_back(manager);
     tracker_.forget_requests();
     set_size_hints(display_, window_, bounds());
     tracker_.requested(at, NextRequest(display_));

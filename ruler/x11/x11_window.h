@@ -14,14 +14,16 @@
 #include "ruler/x11/pending_puts.h"
 #include "ruler/x11/position_tracker.h"
 #include "ruler/x11/top_band.h"
+#include "ruler/x11/window_manager_name.h"
 #include "ruler/x11/window_properties.h"
 
 namespace ruler::x11 {
 
 class X11Window : public posix::PosixWindow, private DragHost {
 public:
-    X11Window(Display* display, const Atoms& atoms, const TrueColorVisual& visual,
-              WindowClient& client, const ProgramIdentity& identity, std::string own_executable);
+    X11Window(Display* display, const Atoms& atoms, WindowManagerName& manager_name,
+              const TrueColorVisual& visual, WindowClient& client, const ProgramIdentity& identity,
+              std::string own_executable);
     ~X11Window() override;
 
     Point position() const override { return tracker_.position(); }
@@ -69,6 +71,7 @@ private:
     Rect bounds() const { return Rect::at(tracker_.position(), size_); }
     Display* display_;
     const Atoms& atoms_;
+    WindowManagerName& manager_name_;
     Window window_;
     Window parent_;
     FacePainter painter_;
