@@ -115,6 +115,13 @@ void X11Window::show() {
                     nullptr, 0);
     XMapWindow(display_, window_);
     shown_ = true;
+    // The face follows the map at once, composed while the server maps,
+    // instead of waiting for the map's report: without a window manager it
+    // lands on the mapped window, and one that maps the window later exposes
+    // it, which brings the face again.
+    XFlush(display_);
+    invalidate(Rect::at({}, size_));
+    paint();
 }
 
 void X11Window::update() {
@@ -123,7 +130,10 @@ void X11Window::update() {
 }
 
 void X11Window::paint_if_needed() {
-    if (!repaint_.due() || !mapped_ || closed()) return;
+    if (mapped_ && !closed()) paint();
+}
+
+void X11Window::paint() {
     for (const Rect part : repaint_.repaint(client_, system_colors())) {
         pending_puts_.sent(part, NextRequest(display_));
         painter_.put(repaint_.shown(), part);

@@ -53,6 +53,7 @@ private:
 
     void keep_above_ordinary_windows();
     void paint_if_needed();
+    void paint();
 
     bool manager_moves() const override;
     PointerState pointer() const override;

@@ -32,8 +32,8 @@ void X11Window::handle(const XEvent& event) {
         case MapNotify:
             if (!mapped_) {
                 mapped_ = true;
-                invalidate(Rect::at({}, size_));
-                // The face leaves before the focus request's questions to the server.
+                // What changed since the face went with the map leaves before
+                // the focus request's questions to the server.
                 paint_if_needed();
                 request_focus(server_time_);
             }
