@@ -129,7 +129,9 @@ std::vector<Monitor> RandrMonitors::take() {
     const auto reply = monitors_->wait();
     const auto monitors = reply_head<xRRGetMonitorsReply>(reply);
     if (!version || !monitors) return {};
-    if (version->majorVersion == 1 && version->minorVersion < 5) return {};
+    if (version->majorVersion < 1 || (version->majorVersion == 1 && version->minorVersion < 5)) {
+        return {};
+    }
     return monitors_in_reply(reply.subspan(sizeof *monitors), monitors->nmonitors);
 }
 
