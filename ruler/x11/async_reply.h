@@ -5,9 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,15 +40,5 @@ private:
     bool answered_ = false;
     std::vector<std::byte> reply_;
 };
-
-// The fixed part of a reply as Xlib's protocol header lays it out; none when
-// the reply is shorter.
-template <class Wire>
-std::optional<Wire> reply_head(std::span<const std::byte> reply) {
-    if (reply.size() < sizeof(Wire)) return std::nullopt;
-    Wire wire;
-    std::memcpy(&wire, reply.data(), sizeof wire);
-    return wire;
-}
 
 }  // namespace ruler::x11

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ruler/x11/monitor_replies.h"
+#include "ruler/x11/wire_data.h"
 #include "ruler/x11/x_errors.h"
 
 // After the standard library, whose names Xlibint.h's min and max macros break.
@@ -114,7 +115,7 @@ RandrMonitors::RandrMonitors(Display* display)
     : display_(display), extension_(display, [&] { request_extension(display, RANDR_NAME); }) {}
 
 void RandrMonitors::ask() {
-    const auto extension = reply_head<xQueryExtensionReply>(extension_.wait());
+    const auto extension = wire_at<xQueryExtensionReply>(extension_.wait());
     if (!extension || !extension->present) return;
     const int opcode = extension->major_opcode;
     // A server older than RandR 1.5 refuses the monitors: its version says so.
@@ -125,9 +126,9 @@ void RandrMonitors::ask() {
 
 std::vector<Monitor> RandrMonitors::take() {
     if (!monitors_) return {};
-    const auto version = reply_head<xRRQueryVersionReply>(version_->wait());
+    const auto version = wire_at<xRRQueryVersionReply>(version_->wait());
     const auto reply = monitors_->wait();
-    const auto monitors = reply_head<xRRGetMonitorsReply>(reply);
+    const auto monitors = wire_at<xRRGetMonitorsReply>(reply);
     if (!version || !monitors) return {};
     if (version->majorVersion < 1 || (version->majorVersion == 1 && version->minorVersion < 5)) {
         return {};
