@@ -105,7 +105,8 @@
     CALL(void*, _XGetRequest, (Display * d, CARD8 type, size_t length), (d, type, length))        \
     CALL(int, _XRead, (Display * d, char* data, long size), (d, data, size))                      \
     CALL(Status, _XReply, (Display * d, xReply * reply, int extra, Bool discard),                 \
-         (d, reply, extra, discard))
+         (d, reply, extra, discard))                                                              \
+    CALL(void, _XSend, (Display * d, const char* data, long size), (d, data, size))
 
 RULER_CLIENT_LIBRARY("libX11.so.6", XLIB_CALLS)
 

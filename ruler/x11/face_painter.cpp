@@ -6,10 +6,16 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <stdexcept>
+
+// After the standard library, whose names Xlibint.h's min and max macros break.
+#include <X11/Xlibint.h>
 
 namespace ruler::x11 {
 namespace {
+
+constexpr int native_byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
 
 // Each pixel but a row's last is read as four bytes, the next pixel's first
 // among them, which is why the last is read on its own.
@@ -31,6 +37,13 @@ std::vector<std::uint32_t>::iterator convert_usual(const Rgb* from, int count,
     return out;
 }
 
+bool four_bytes_a_pixel(Display* display, int depth) {
+    const std::span formats(display->pixmap_format, static_cast<std::size_t>(display->nformats));
+    return std::any_of(formats.begin(), formats.end(), [&](const ScreenFormat& format) {
+        return format.depth == depth && format.bits_per_pixel == 32;
+    });
+}
+
 }  // namespace
 
 FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window window)
@@ -41,22 +54,71 @@ FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window
       gc_(XCreateGC(display, window, 0, nullptr)),
       pixel_values_(channel_masks(visual.visual)),
       usual_layout_(visual.visual->red_mask == 0xff0000 && visual.visual->green_mask == 0xff00 &&
-                    visual.visual->blue_mask == 0xff) {}
+                    visual.visual->blue_mask == 0xff),
+      server_takes_our_pixels_(four_bytes_a_pixel(display, visual.depth) &&
+                               ImageByteOrder(display) == native_byte_order) {}
 
 FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 
 // Only the area is converted.
 void FacePainter::put(const Bitmap& face, Rect area) {
+    if (area.empty()) return;
+    if (server_takes_our_pixels_) {
+        write_request(face, area);
+    } else {
+        put_through_xlib(face, area);
+    }
+}
+
+std::vector<std::uint32_t>::iterator FacePainter::convert_row(
+    const Bitmap& face, int y, int left, int right, std::vector<std::uint32_t>::iterator out) {
+    const auto row = face.pixels().begin() + static_cast<std::ptrdiff_t>(y) * face.width();
+    if (usual_layout_) return convert_usual(&*(row + left), right - left, out);
+    return std::transform(row + left, row + right, out, std::cref(pixel_values_));
+}
+
+// A whole converted face is as large again as the face, and on a start it
+// is memory touched for the first time, which costs more than converting.
+// Xlib's request macros name the display `dpy`.
+void FacePainter::write_request(const Bitmap& face, Rect area) {
+    Display* dpy = display_;
+    const auto row_bytes = static_cast<unsigned long>(area.width()) * 4;
+    // A face wider than the server takes in one request goes in bands of
+    // rows, as Xlib would send it.
+    const auto most_bytes = static_cast<unsigned long>(dpy->max_request_size) * 4;
+    const int rows_per_request =
+        static_cast<int>((std::max)(1ul, (most_bytes - sz_xPutImageReq) / row_bytes));
+    pixels_.resize(static_cast<std::size_t>(area.width()));
+    for (int top = area.top; top < area.bottom; top += rows_per_request) {
+        const int rows = (std::min)(rows_per_request, area.bottom - top);
+        LockDisplay(dpy);
+        xPutImageReq* req = nullptr;
+        GetReq(PutImage, req);
+        req->drawable = window_;
+        req->gc = gc_->gid;
+        req->width = static_cast<CARD16>(area.width());
+        req->height = static_cast<CARD16>(rows);
+        req->dstX = static_cast<INT16>(area.left);
+        req->dstY = static_cast<INT16>(top);
+        req->format = ZPixmap;
+        req->leftPad = 0;
+        req->depth = static_cast<CARD8>(depth_);
+        req->length = static_cast<CARD16>(req->length + rows * row_bytes / 4);
+        for (int y = top; y < top + rows; ++y) {
+            convert_row(face, y, area.left, area.right, pixels_.begin());
+            Data(dpy, reinterpret_cast<const char*>(pixels_.data()), static_cast<long>(row_bytes));
+        }
+        UnlockDisplay(dpy);
+        SyncHandle();
+    }
+}
+
+void FacePainter::put_through_xlib(const Bitmap& face, Rect area) {
     pixels_.resize(static_cast<std::size_t>(area.width()) *
                    static_cast<std::size_t>(area.height()));
     auto out = pixels_.begin();
     for (int y = area.top; y < area.bottom; ++y) {
-        const auto row = face.pixels().begin() + static_cast<std::ptrdiff_t>(y) * face.width();
-        if (usual_layout_) {
-            out = convert_usual(&*(row + area.left), area.width(), out);
-        } else {
-            out = std::transform(row + area.left, row + area.right, out, std::cref(pixel_values_));
-        }
+        out = convert_row(face, y, area.left, area.right, out);
     }
 
     XImage image{};
@@ -64,7 +126,7 @@ void FacePainter::put(const Bitmap& face, Rect area) {
     image.height = area.height();
     image.format = ZPixmap;
     image.data = reinterpret_cast<char*>(pixels_.data());
-    image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    image.byte_order = native_byte_order;
     image.bitmap_unit = 32;
     image.bitmap_bit_order = image.byte_order;
     image.bitmap_pad = 32;

@@ -24,6 +24,15 @@ public:
     void put(const Bitmap& face, Rect area);
 
 private:
+    // Where the server takes four bytes a pixel in our byte order, each row
+    // is converted straight into the request, through a buffer of one row.
+    void write_request(const Bitmap& face, Rect area);
+    // Elsewhere Xlib fits the face to the server's layout, from all of it
+    // converted first.
+    void put_through_xlib(const Bitmap& face, Rect area);
+    std::vector<std::uint32_t>::iterator convert_row(const Bitmap& face, int y, int left, int right,
+                                                     std::vector<std::uint32_t>::iterator out);
+
     Display* display_;
     Visual* visual_;
     int depth_;
@@ -33,6 +42,7 @@ private:
     // Eight bits a channel in the usual places: a pixel is its three bytes
     // turned round, not three look-ups.
     bool usual_layout_;
+    bool server_takes_our_pixels_;
     std::vector<std::uint32_t> pixels_;
 };
 
