@@ -44,6 +44,24 @@ Colormap ramp_colormap(Display* display, Visual* visual) {
     return colormap;
 }
 
+// Read from the screen's own list: XGetVisualInfo matches every visual
+// against every other, a large share of a ruler's start.
+TrueColorVisual best_listed_visual(Display* display, int screen) {
+    const Screen* described = ScreenOfDisplay(display, screen);
+    std::vector<TrueColorVisual> visuals;
+    std::vector<VisualOffer> offers;
+    for (const Depth& depth : std::span(described->depths, described->ndepths)) {
+        for (Visual& visual : std::span(depth.visuals, depth.nvisuals)) {
+            visuals.push_back({&visual, depth.depth, None});
+            offers.push_back({visual.c_class, depth.depth, channel_masks(&visual),
+                              &visual == DefaultVisual(display, screen)});
+        }
+    }
+    const auto chosen = choose_visual(offers);
+    if (!chosen) throw std::runtime_error("the X screen offers no TrueColor or DirectColor visual");
+    return visuals[*chosen];
+}
+
 }  // namespace
 
 std::optional<std::size_t> choose_visual(const std::vector<VisualOffer>& offers) {
@@ -62,23 +80,14 @@ ChannelMasks channel_masks(const Visual* visual) {
             static_cast<std::uint32_t>(visual->blue_mask)};
 }
 
-// Read from the screen's own list: XGetVisualInfo matches every visual
-// against every other, a large share of a ruler's start.
 TrueColorVisual find_true_color_visual(Display* display) {
     const int screen = DefaultScreen(display);
-    const Screen* described = ScreenOfDisplay(display, screen);
-    std::vector<TrueColorVisual> visuals;
-    std::vector<VisualOffer> offers;
-    for (const Depth& depth : std::span(described->depths, described->ndepths)) {
-        for (Visual& visual : std::span(depth.visuals, depth.nvisuals)) {
-            visuals.push_back({&visual, depth.depth, None});
-            offers.push_back({visual.c_class, depth.depth, channel_masks(&visual),
-                              &visual == DefaultVisual(display, screen)});
-        }
+    // The default is taken whenever it will do, and a server may list
+    // hundreds of visuals besides: it is weighed alone first.
+    TrueColorVisual found{DefaultVisual(display, screen), DefaultDepth(display, screen), None};
+    if (!choose_visual({{found.visual->c_class, found.depth, channel_masks(found.visual), true}})) {
+        found = best_listed_visual(display, screen);
     }
-    const auto chosen = choose_visual(offers);
-    if (!chosen) throw std::runtime_error("the X screen offers no TrueColor or DirectColor visual");
-    TrueColorVisual found = visuals[*chosen];
     found.colormap = DefaultColormap(display, screen);
     if (found.visual->c_class == DirectColor) {
         found.colormap = ramp_colormap(display, found.visual);
