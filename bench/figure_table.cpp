@@ -21,10 +21,10 @@ void FigureTable::record(const std::string& figure, const std::string& entrant,
     record(figure, entrant, std::chrono::duration<double, std::milli>(time).count());
 }
 
-void FigureTable::print(const std::vector<std::string>& entrants, int runs) const {
+void FigureTable::print(const std::vector<std::string>& entrants) const {
     for (const auto& [figure, by_entrant] : samples_) {
-        std::printf("\n%s (median of %d; ratio to %s)\n", figure.c_str(), runs,
-                    entrants.front().c_str());
+        std::printf("\n%s (median of %zu; ratio to %s)\n", figure.c_str(),
+                    by_entrant.at(entrants.front()).size(), entrants.front().c_str());
         const double floor = median(by_entrant.at(entrants.front()));
         for (const std::string& entrant : entrants) {
             const double value = median(by_entrant.at(entrant));

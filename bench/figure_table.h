@@ -1,4 +1,4 @@
-// The figures of a benchmark's runs, each sampled once per entrant and run,
+// The figures of a benchmark's runs, each sampled once or more per entrant and run,
 // printed as medians with each entrant's ratio to the first, the floor.
 #pragma once
 
@@ -16,7 +16,7 @@ public:
     // In milliseconds.
     void record(const std::string& figure, const std::string& entrant, Clock::duration time);
     // `entrants` in the order printed, the floor first.
-    void print(const std::vector<std::string>& entrants, int runs) const;
+    void print(const std::vector<std::string>& entrants) const;
 
 private:
     std::map<std::string, std::map<std::string, std::vector<double>>> samples_;

@@ -2,8 +2,10 @@
 // each against a bare program that does the least the same job needs, run
 // alternately; prints medians and each ruler's ratio to the bare program.
 //
-//   ruler_screen_bench [--runs N] [--wine] [--also FOLDER]
+//   ruler_screen_bench [--runs N] [--starts N] [--wine] [--also FOLDER]
 //
+// --starts: how many times each program is started and its first frame timed
+// in a run, the last start then clicked and measured;
 // --wine runs the 64-bit Spanbar.exe under Wine against a bare Win32 popup
 // instead; --also adds the programs of another build folder, e.g. one kept
 // from before a change.
@@ -42,6 +44,9 @@ struct Entrant {
 
 struct Setting {
     int runs = 7;
+    // The first frame swings the most from start to start, and a start costs
+    // little beside the clicks.
+    int starts = 5;
     bool wine = false;
     std::vector<std::string> also;
     milliseconds quiet{300};
@@ -134,30 +139,41 @@ public:
           watch_(x_.get()) {}
 
     void run(const Entrant& entrant) {
-        settle();
-        const auto started = Clock::now();
-        window_driver::ChildProcess process(launch(entrant));
-        const auto shown = watch_.last_drawing(setting_.quiet, started + setting_.timeout);
-        if (!shown) throw std::runtime_error(entrant.name + " drew nothing");
-        figures_.record("first settled frame, ms", entrant.name, *shown - started);
+        for (int start = 1; start < setting_.starts; ++start) end(*start_shown(entrant));
+        const auto process = start_shown(entrant);
         const auto window = face_window(entrant.title);
         if (!window) throw std::runtime_error(entrant.name + " showed no window");
         // The first click also moves the focus to the button; the next ones only nudge.
-        command("nudge, first", entrant, process.pid(), *window, entrant.nudge);
-        command("nudge, again", entrant, process.pid(), *window, entrant.nudge, 10);
-        command("switch", entrant, process.pid(), *window, entrant.change);
-        record_memory(figures_, entrant.name, process.pid());
-        process.send_signal(SIGTERM);
-        process.wait_for_exit(setting_.timeout);
+        command("nudge, first", entrant, process->pid(), *window, entrant.nudge);
+        command("nudge, again", entrant, process->pid(), *window, entrant.nudge, 10);
+        command("switch", entrant, process->pid(), *window, entrant.change);
+        record_memory(figures_, entrant.name, process->pid());
+        end(*process);
     }
 
     void print(const std::vector<Entrant>& all) const {
         std::vector<std::string> names;
         for (const Entrant& entrant : all) names.push_back(entrant.name);
-        figures_.print(names, setting_.runs);
+        figures_.print(names);
     }
 
 private:
+    // Started, and timed until the screen stays quiet.
+    std::unique_ptr<window_driver::ChildProcess> start_shown(const Entrant& entrant) {
+        settle();
+        const auto started = Clock::now();
+        auto process = std::make_unique<window_driver::ChildProcess>(launch(entrant));
+        const auto shown = watch_.last_drawing(setting_.quiet, started + setting_.timeout);
+        if (!shown) throw std::runtime_error(entrant.name + " drew nothing");
+        figures_.record("first settled frame, ms", entrant.name, *shown - started);
+        return process;
+    }
+
+    void end(window_driver::ChildProcess& process) const {
+        process.send_signal(SIGTERM);
+        process.wait_for_exit(setting_.timeout);
+    }
+
     window_driver::LaunchOptions launch(const Entrant& entrant) const {
         window_driver::LaunchOptions options;
         options.argv = entrant.argv;
@@ -232,10 +248,13 @@ Setting parse(int argc, char** argv) {
             setting.timeout = milliseconds(60000);
         } else if (option == "--runs" && i + 1 < argc) {
             setting.runs = std::max(1, std::stoi(argv[++i]));
+        } else if (option == "--starts" && i + 1 < argc) {
+            setting.starts = std::max(1, std::stoi(argv[++i]));
         } else if (option == "--also" && i + 1 < argc) {
             setting.also.push_back(argv[++i]);
         } else {
-            throw std::runtime_error("usage: ruler_screen_bench [--runs N] [--wine] [--also DIR]");
+            throw std::runtime_error(
+                "usage: ruler_screen_bench [--runs N] [--starts N] [--wine] [--also DIR]");
         }
     }
     return setting;

@@ -100,7 +100,7 @@ public:
     void print(const std::vector<Entrant>& all) const {
         std::vector<std::string> names;
         for (const Entrant& entrant : all) names.push_back(entrant.name);
-        figures_.print(names, setting_.runs);
+        figures_.print(names);
     }
 
 private:
