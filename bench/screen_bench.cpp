@@ -138,8 +138,23 @@ public:
           x_(server_.display()),
           watch_(x_.get()) {}
 
-    void run(const Entrant& entrant) {
-        for (int start = 1; start < setting_.starts; ++start) end(*start_shown(entrant));
+    // The programs take turns at every start, so that a machine slower for a
+    // while slows each of them alike.
+    void run(const std::vector<Entrant>& all) {
+        for (int start = 1; start < setting_.starts; ++start) {
+            for (const Entrant& entrant : all) end(*start_shown(entrant));
+        }
+        for (const Entrant& entrant : all) run_clicked(entrant);
+    }
+
+    void print(const std::vector<Entrant>& all) const {
+        std::vector<std::string> names;
+        for (const Entrant& entrant : all) names.push_back(entrant.name);
+        figures_.print(names);
+    }
+
+private:
+    void run_clicked(const Entrant& entrant) {
         const auto process = start_shown(entrant);
         const auto window = face_window(entrant.title);
         if (!window) throw std::runtime_error(entrant.name + " showed no window");
@@ -151,13 +166,6 @@ public:
         end(*process);
     }
 
-    void print(const std::vector<Entrant>& all) const {
-        std::vector<std::string> names;
-        for (const Entrant& entrant : all) names.push_back(entrant.name);
-        figures_.print(names);
-    }
-
-private:
     // Started, and timed until the screen stays quiet.
     std::unique_ptr<window_driver::ChildProcess> start_shown(const Entrant& entrant) {
         settle();
@@ -270,9 +278,7 @@ int main(int argc, char** argv) {
         std::printf("load average before: %s\n", bench::load_average().c_str());
         const auto wine_server = setting.wine ? bench::start_wine() : nullptr;
         bench::Bench bench(setting);
-        for (int run = 0; run < setting.runs; ++run) {
-            for (const auto& entrant : all) bench.run(entrant);
-        }
+        for (int run = 0; run < setting.runs; ++run) bench.run(all);
         bench.print(all);
         std::printf("\nload average after: %s\n", bench::load_average().c_str());
         return 0;

@@ -34,7 +34,9 @@ struct Entrant {
 };
 
 struct Setting {
-    int runs = 7;
+    // A run here is one start and no clicks: cheap enough for the many a
+    // steady median of the first frame takes.
+    int runs = 25;
     std::vector<std::string> also;
     milliseconds quiet{300};
     milliseconds timeout{10000};
