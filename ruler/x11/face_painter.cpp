@@ -77,7 +77,7 @@ std::vector<std::uint32_t>::iterator FacePainter::convert_row(
     return std::transform(row + left, row + right, out, std::cref(pixel_values_));
 }
 
-// A whole converted face is as large again as the face, and on a start it
+// A whole converted copy is a third larger than the face, and on a start it
 // is memory touched for the first time, which costs more than converting.
 // Xlib's request macros name the display `dpy`.
 void FacePainter::write_request(const Bitmap& face, Rect area) {
