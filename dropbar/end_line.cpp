@@ -1,7 +1,5 @@
 #include "dropbar/end_line.h"
 
-#include <vector>
-
 #include "ruler/scale/scale_colors.h"
 
 namespace dropbar {
@@ -9,15 +7,14 @@ namespace dropbar {
 using namespace ruler::scale_colors;
 
 void draw_end_line(ruler::Bitmap& picture, int y, int first, int last, int text_first,
-                   int text_last) {
-    std::vector<bool> ink;
-    for (int x = text_first; x <= text_last; ++x) ink.push_back(picture.pixel(x, y) == black);
+                   const std::vector<bool>& ink) {
+    const int text_end = text_first + static_cast<int>(ink.size());
     const auto inked = [&](int x) {
-        return x >= text_first && x <= text_last && ink[static_cast<std::size_t>(x - text_first)];
+        return x >= text_first && x < text_end && ink[static_cast<std::size_t>(x - text_first)];
     };
 
     picture.fill({first, y, last + 1, y + 1}, black);
-    for (int x = text_first; x <= text_last; ++x) {
+    for (int x = text_first; x < text_end; ++x) {
         if (!inked(x)) continue;
         if (!inked(x - 1)) picture.set_pixel(x - 1, y, white);
         if (!inked(x + 1)) picture.set_pixel(x + 1, y, white);

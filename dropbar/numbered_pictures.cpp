@@ -26,18 +26,18 @@ constexpr int half_tick_distance = 41;
 
 // Centred on its unit tick, or pushed in to lie wholly inside the picture
 // where the tick is the picture's first or last row.
-void draw_number(Bitmap& picture, int y, int k) {
+void draw_number(Bitmap& picture, int height, int y, int k) {
     const ruler::Glyph digit = ruler::large_digit(k);
-    const int top = std::clamp(y - digit.height() / 2, 0, picture.height() - digit.height());
+    const int top = std::clamp(y - digit.height() / 2, 0, height - digit.height());
     ruler::draw_glyph(picture, {digit_left, top}, digit, black);
-    if (y == 0 || y == picture.height() - 1) {
-        draw_end_line(picture, y, 0, width - 1, digit_left, digit_left + digit.width() - 1);
+    if (y == 0 || y == height - 1) {
+        draw_end_line(picture, y, 0, width - 1, digit_left, ruler::ink_row(digit, y - top));
     }
 }
 
-Bitmap numbered_piece(int first, int height) {
-    Bitmap picture(width, height, white);
-    ScaleStrip strip(picture, ruler::ScaleDirection::vertical, first);
+void draw_numbered_piece(Bitmap& picture, int first, int height) {
+    picture.fill({0, 0, width, height}, white);
+    ScaleStrip strip(picture, {width, height}, ruler::ScaleDirection::vertical, first);
     ruler::draw_fine_band(strip);
     for (int k = 0; k <= last_unit; ++k) ruler::draw_unit_tick(strip, k);
     for (int k = 0; k < last_unit; ++k) {
@@ -47,14 +47,20 @@ Bitmap numbered_piece(int first, int height) {
     }
     for (int k = 0; k <= last_unit; ++k) {
         const int y = ruler::unit_tick(k) - first;
-        if (y >= 0 && y < height) draw_number(picture, y, k);
+        if (y >= 0 && y < height) draw_number(picture, height, y, k);
     }
-    return picture;
+}
+
+void draw_main_piece(Bitmap& picture) { draw_numbered_piece(picture, 0, main_height); }
+
+void draw_extension_piece(Bitmap& picture) {
+    draw_numbered_piece(picture, extension_first, extension_height);
 }
 
 }  // namespace
 
-Bitmap numbered_main_piece() { return numbered_piece(0, main_height); }
-Bitmap numbered_extension_piece() { return numbered_piece(extension_first, extension_height); }
+const ruler::PictureDrawing numbered_main_piece{{width, main_height}, draw_main_piece};
+const ruler::PictureDrawing numbered_extension_piece{{width, extension_height},
+                                                     draw_extension_piece};
 
 }  // namespace dropbar

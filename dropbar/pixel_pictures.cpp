@@ -43,18 +43,18 @@ void draw_ten_pixel_label(Bitmap& picture, int y, int count) {
 }
 
 // Centred on its mark, or standing on it where the mark is the picture's last row.
-void draw_centre_label(Bitmap& picture, int y, int count) {
+void draw_centre_label(Bitmap& picture, int height, int y, int count) {
     const std::string text = std::to_string(count);
-    const int last_row = picture.height() - 1;
+    const int last_row = height - 1;
     const int top = y == last_row ? y - 2 * label_half_height : y - label_half_height;
     ruler::draw_small_text(picture,
                            {ruler::centred_left(middle_column, ruler::small_text_width(text)), top},
                            text, black);
 }
 
-Bitmap pixel_piece(int first, int height) {
-    Bitmap picture(width, height, white);
-    ScaleStrip strip(picture, ruler::ScaleDirection::vertical, first);
+void draw_pixel_piece(Bitmap& picture, int first, int height) {
+    picture.fill({0, 0, width, height}, white);
+    ScaleStrip strip(picture, {width, height}, ruler::ScaleDirection::vertical, first);
     for (int y = 0; y < height; ++y) {
         const int row = first + y;
         const int count = row + 1;
@@ -64,7 +64,7 @@ Bitmap pixel_piece(int first, int height) {
             continue;
         } else if (count % 100 == 0) {
             ruler::draw_long_mark(strip, row, hundred_mark_reach);
-            draw_centre_label(picture, y, count);
+            draw_centre_label(picture, height, y, count);
         } else if (count % 10 == 0) {
             ruler::draw_ten_pixel_mark(strip, row);
             draw_ten_pixel_label(picture, y, count);
@@ -72,15 +72,16 @@ Bitmap pixel_piece(int first, int height) {
             ruler::draw_two_pixel_tick(strip, row, row == 1 ? red : black);
         }
     }
-    return picture;
 }
 
 // The last mark becomes the ruler's bottom edge, broken around the foot of "400".
 void draw_bottom_end_line(Bitmap& picture) {
-    const int y = picture.height() - 1;
-    const int text_width = ruler::small_text_width(std::to_string(y + 1));
-    const int text_first = ruler::centred_left(middle_column, text_width);
-    draw_end_line(picture, y, 2, width - 3, text_first, text_first + text_width - 1);
+    const int y = main_height - 1;
+    const std::string text = std::to_string(y + 1);
+    const int text_first = ruler::centred_left(middle_column, ruler::small_text_width(text));
+    // The label stands on the row, so the row is its last.
+    draw_end_line(picture, y, 2, width - 3, text_first,
+                  ruler::small_text_ink_row(text, 2 * label_half_height));
 }
 
 // Stacked downwards, each letter centred on the middle column.
@@ -94,15 +95,19 @@ void draw_pixels_word(Bitmap& picture) {
     }
 }
 
-}  // namespace
-
-Bitmap pixel_main_piece() {
-    Bitmap picture = pixel_piece(0, main_height);
+void draw_main_piece(Bitmap& picture) {
+    draw_pixel_piece(picture, 0, main_height);
     draw_bottom_end_line(picture);
     draw_pixels_word(picture);
-    return picture;
 }
 
-Bitmap pixel_extension_piece() { return pixel_piece(extension_first, extension_height); }
+void draw_extension_piece(Bitmap& picture) {
+    draw_pixel_piece(picture, extension_first, extension_height);
+}
+
+}  // namespace
+
+const ruler::PictureDrawing pixel_main_piece{{width, main_height}, draw_main_piece};
+const ruler::PictureDrawing pixel_extension_piece{{width, extension_height}, draw_extension_piece};
 
 }  // namespace dropbar

@@ -60,21 +60,24 @@ Rgb Bitmap::pixel(int x, int y) const {
 }
 
 void Bitmap::set_pixel(int x, int y, Rgb colour) {
+    x += origin_.x;
+    y += origin_.y;
     if (!drawable_.contains({x, y})) return;
     pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
             static_cast<std::size_t>(x)] = colour;
 }
 
 void Bitmap::fill(Rect area, Rgb colour) {
-    const Rect r = area.intersect(drawable_);
+    const Rect r = shifted(area).intersect(drawable_);
     for (int y = r.top; y < r.bottom; ++y) {
         fill_run(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + r.left,
                  static_cast<std::size_t>(r.width()), colour);
     }
 }
 
-void Bitmap::blit(const Bitmap& source, Point origin, Rect clip) {
-    const Rect r = clip.intersect(drawable_).intersect(Rect::at(origin, source.size()));
+void Bitmap::blit(const Bitmap& source, Point at, Rect clip) {
+    const Point origin{at.x + origin_.x, at.y + origin_.y};
+    const Rect r = shifted(clip).intersect(drawable_).intersect(Rect::at(origin, source.size()));
     for (int y = r.top; y < r.bottom; ++y) {
         const auto from = source.pixels_.begin() +
                           static_cast<std::ptrdiff_t>(y - origin.y) * source.width_ +
@@ -82,6 +85,11 @@ void Bitmap::blit(const Bitmap& source, Point origin, Rect clip) {
         std::copy(from, from + r.width(),
                   pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r.left);
     }
+}
+
+Rect Bitmap::shifted(Rect area) const {
+    return {area.left + origin_.x, area.top + origin_.y, area.right + origin_.x,
+            area.bottom + origin_.y};
 }
 
 void Bitmap::replace(Rgb from, Rgb to) {

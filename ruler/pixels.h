@@ -64,8 +64,8 @@ public:
     // the area drawing is limited to, are dropped.
     void set_pixel(int x, int y, Rgb colour);
     void fill(Rect area, Rgb colour);
-    // Draws `source` with its top-left pixel at `origin`, only inside `clip`.
-    void blit(const Bitmap& source, Point origin, Rect clip);
+    // Draws `source` with its top-left pixel at `at`, only inside `clip`.
+    void blit(const Bitmap& source, Point at, Rect clip);
     // Every pixel of one colour becomes another, within the drawing limit.
     void replace(Rgb from, Rgb to);
 
@@ -73,6 +73,12 @@ public:
     // its face in place, and a control drawn whole must leave the rest as shown.
     void limit_drawing(Rect area) { drawable_ = area.intersect(bounds()); }
     void lift_drawing_limit() { drawable_ = bounds(); }
+    Rect drawing_limit() const { return drawable_; }
+
+    // Until moved back, drawing counts its coordinates from `origin`, while
+    // reading and the drawing limit keep the bitmap's own: a picture draws
+    // itself in its own coordinates wherever it stands on a face.
+    void set_origin(Point origin) { origin_ = origin; }
 
     const std::vector<Rgb>& pixels() const { return pixels_; }
     friend bool operator==(const Bitmap& a, const Bitmap& b) {
@@ -80,10 +86,14 @@ public:
     }
 
 private:
+    // From drawing coordinates to the bitmap's own.
+    Rect shifted(Rect area) const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgb> pixels_;
     Rect drawable_;
+    Point origin_;
 };
 
 }  // namespace ruler

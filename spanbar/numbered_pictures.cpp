@@ -34,9 +34,9 @@ ruler::Glyph digit_glyph(int k) {
     return k == 1 ? glyph.columns(1, 4) : glyph;
 }
 
-Bitmap ticked_piece(int first, int width) {
-    Bitmap picture(width, height, white);
-    ScaleStrip strip(picture, ruler::ScaleDirection::horizontal, first);
+void draw_ticked_piece(Bitmap& picture, int first, int width) {
+    picture.fill({0, 0, width, height}, white);
+    ScaleStrip strip(picture, {width, height}, ruler::ScaleDirection::horizontal, first);
     ruler::draw_fine_band(strip);
     for (int k = 0; k <= last_unit; ++k) ruler::draw_unit_tick(strip, k);
     for (int k = 0; k < last_unit; ++k) {
@@ -44,7 +44,6 @@ Bitmap ticked_piece(int first, int width) {
         ruler::draw_half_tick(strip, ruler::unit_tick(k + 1) - 41);
         ruler::draw_inner_ticks(strip, k);
     }
-    return picture;
 }
 
 void draw_digit_cell(Bitmap& picture, int first, int k) {
@@ -56,10 +55,8 @@ void paint_column(Bitmap& picture, int x, ruler::Rgb colour) {
     picture.fill({x, 0, x + 1, height}, colour);
 }
 
-}  // namespace
-
-Bitmap numbered_main_piece() {
-    Bitmap picture = ticked_piece(0, main_width);
+void draw_main_piece(Bitmap& picture) {
+    draw_ticked_piece(picture, 0, main_width);
     paint_column(picture, 0, black);
     for (int k = 0; k <= 6; ++k) draw_digit_cell(picture, 0, k);
     ruler::draw_glyph(picture, {end_seven_column, digit_top}, digit_glyph(7), black);
@@ -67,14 +64,18 @@ Bitmap numbered_main_piece() {
     paint_column(picture, end, black);
     picture.set_pixel(end, 19, white);
     picture.set_pixel(end, 22, white);
-    return picture;
 }
 
-Bitmap numbered_extension_piece() {
-    Bitmap picture = ticked_piece(extension_first, extension_width);
+void draw_extension_piece(Bitmap& picture) {
+    draw_ticked_piece(picture, extension_first, extension_width);
     paint_column(picture, extension_width - 1, black);
     for (int k = 7; k <= 9; ++k) draw_digit_cell(picture, extension_first, k);
-    return picture;
 }
+
+}  // namespace
+
+const ruler::PictureDrawing numbered_main_piece{{main_width, height}, draw_main_piece};
+const ruler::PictureDrawing numbered_extension_piece{{extension_width, height},
+                                                     draw_extension_piece};
 
 }  // namespace spanbar

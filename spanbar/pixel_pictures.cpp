@@ -66,9 +66,9 @@ void draw_end_label(Bitmap& picture, int x, int count) {
     }
 }
 
-Bitmap pixel_piece(int first, int width) {
-    Bitmap picture(width, height, white);
-    ScaleStrip strip(picture, ruler::ScaleDirection::horizontal, first);
+void draw_pixel_piece(Bitmap& picture, int first, int width) {
+    picture.fill({0, 0, width, height}, white);
+    ScaleStrip strip(picture, {width, height}, ruler::ScaleDirection::horizontal, first);
     const int first_odd = strip.first() | 1;
     for (int position = first_odd; position <= strip.last(); position += 2) {
         ruler::draw_two_pixel_tick(strip, position, position == 1 ? red : black);
@@ -88,18 +88,21 @@ Bitmap pixel_piece(int first, int width) {
             draw_ten_pixel_label(picture, x, count);
         }
     }
-    return picture;
+}
+
+void draw_main_piece(Bitmap& picture) {
+    draw_pixel_piece(picture, 0, main_width);
+    picture.fill({0, 0, 1, height}, black);
+    ruler::draw_small_text(picture, pixels_word_at, "PIXELS", blue);
+}
+
+void draw_extension_piece(Bitmap& picture) {
+    draw_pixel_piece(picture, extension_first, extension_width);
 }
 
 }  // namespace
 
-Bitmap pixel_main_piece() {
-    Bitmap picture = pixel_piece(0, main_width);
-    picture.fill({0, 0, 1, height}, black);
-    ruler::draw_small_text(picture, pixels_word_at, "PIXELS", blue);
-    return picture;
-}
-
-Bitmap pixel_extension_piece() { return pixel_piece(extension_first, extension_width); }
+const ruler::PictureDrawing pixel_main_piece{{main_width, height}, draw_main_piece};
+const ruler::PictureDrawing pixel_extension_piece{{extension_width, height}, draw_extension_piece};
 
 }  // namespace spanbar

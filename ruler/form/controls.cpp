@@ -31,9 +31,16 @@ void TControl::set_bounds(Rect bounds) {
 TImage::TImage(TForm& owner, Rect bounds, PictureDrawing drawing)
     : TControl(owner, bounds), drawing_(drawing) {}
 
-const Bitmap& TImage::Picture() const {
-    if (!picture_) picture_ = drawing_();
-    return *picture_;
+void TImage::draw(Bitmap& canvas, Rect clip) const {
+    const Point at{Left(), Top()};
+    const Rect limit = canvas.drawing_limit();
+    const Rect shown = BoundsRect().intersect(Rect::at(at, drawing_.size)).intersect(clip);
+    if (shown.intersect(limit).empty()) return;
+    canvas.limit_drawing(shown.intersect(limit));
+    canvas.set_origin(at);
+    drawing_.draw(canvas);
+    canvas.set_origin({});
+    canvas.limit_drawing(limit);
 }
 
 TBitBtn::TBitBtn(TForm& owner, Point at, Bitmap glyph, std::string hint)

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,20 +42,25 @@ private:
     bool visible_ = true;
 };
 
-// How a picture is made; it is made when first shown, so that a scale the
-// user never switches to costs neither time nor memory.
-using PictureDrawing = Bitmap (*)();
+// How a picture is drawn: in its own coordinates, straight onto the face
+// being painted and only where that paint reaches, whenever it does. A copy
+// kept beside the face would double what the face costs in memory and in the
+// pages a start touches. A hidden picture costs nothing.
+struct PictureDrawing {
+    Size size;
+    void (*draw)(Bitmap& canvas);
+};
 
-// A windowless picture: its bitmap drawn once, unscaled, from the control's
-// top-left corner and clipped to the control.
+// A windowless picture, unscaled, from the control's top-left corner and
+// clipped to the control.
 class TImage : public TControl {
 public:
     TImage(TForm& owner, Rect bounds, PictureDrawing drawing);
-    const Bitmap& Picture() const;
+    // Draws what of the picture lies inside `clip` and the canvas's drawing limit.
+    void draw(Bitmap& canvas, Rect clip) const;
 
 private:
     PictureDrawing drawing_;
-    mutable std::optional<Bitmap> picture_;
 };
 
 // A 15 x 13 picture push button without caption; never a tab stop, so

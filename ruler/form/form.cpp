@@ -168,9 +168,7 @@ void TForm::paint(Bitmap& canvas, const SystemColors& colors, Rect area) const {
     const Rect clip = area.intersect(Rect::at({}, size_));
     canvas.fill(clip, colors.face);
     for (const TImage* image : images_) {
-        if (!image->Visible() || image->BoundsRect().intersect(clip).empty()) continue;
-        canvas.blit(image->Picture(), {image->Left(), image->Top()},
-                    image->BoundsRect().intersect(clip));
+        if (image->Visible()) image->draw(canvas, clip);
     }
     for (const TBitBtn* button : buttons_) {
         if (!button->Visible() || button->BoundsRect().intersect(clip).empty()) continue;

@@ -93,6 +93,22 @@ int small_text_width(std::string_view text) {
     return text.empty() ? 0 : width - gap_between_characters;
 }
 
+std::vector<bool> ink_row(const Glyph& glyph, int row) {
+    std::vector<bool> ink;
+    for (int column = 0; column < glyph.width(); ++column) ink.push_back(glyph.ink(column, row));
+    return ink;
+}
+
+std::vector<bool> small_text_ink_row(std::string_view text, int row) {
+    std::vector<bool> ink;
+    for (char c : text) {
+        if (!ink.empty()) ink.insert(ink.end(), gap_between_characters, false);
+        const std::vector<bool> glyph = ink_row(small_glyph(c), row);
+        ink.insert(ink.end(), glyph.begin(), glyph.end());
+    }
+    return ink;
+}
+
 void draw_glyph(Bitmap& canvas, Point top_left, const Glyph& glyph, Rgb ink) {
     for (int row = 0; row < glyph.height(); ++row) {
         for (int column = 0; column < glyph.width(); ++column) {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "ruler/pixels.h"
 
@@ -38,6 +39,10 @@ int small_text_width(std::string_view text);
 // Where text `width` columns wide starts to stand centred on column `centre`;
 // an even width puts its extra column to the right.
 constexpr int centred_left(int centre, int width) { return centre - (width - 1) / 2; }
+
+// The ink of one row of a glyph, or of a small-font text, a flag a column.
+std::vector<bool> ink_row(const Glyph& glyph, int row);
+std::vector<bool> small_text_ink_row(std::string_view text, int row);
 
 // Paints only the glyph's ink, leaving its paper as it was.
 void draw_glyph(Bitmap& canvas, Point top_left, const Glyph& glyph, Rgb ink);

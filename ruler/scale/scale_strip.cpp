@@ -2,23 +2,23 @@
 
 namespace ruler {
 
-ScaleStrip::ScaleStrip(Bitmap& picture, ScaleDirection direction, int first)
-    : picture_(picture), direction_(direction), first_(first) {}
+ScaleStrip::ScaleStrip(Bitmap& canvas, Size size, ScaleDirection direction, int first)
+    : canvas_(canvas), size_(size), direction_(direction), first_(first) {}
 
 int ScaleStrip::breadth() const {
-    return direction_ == ScaleDirection::horizontal ? picture_.height() : picture_.width();
+    return direction_ == ScaleDirection::horizontal ? size_.height : size_.width;
 }
 
 int ScaleStrip::length() const {
-    return direction_ == ScaleDirection::horizontal ? picture_.width() : picture_.height();
+    return direction_ == ScaleDirection::horizontal ? size_.width : size_.height;
 }
 
 void ScaleStrip::paint(int position, int across_first, int across_last, Rgb colour) {
     const int along = position - first_;
     if (direction_ == ScaleDirection::horizontal) {
-        picture_.fill({along, across_first, along + 1, across_last + 1}, colour);
+        canvas_.fill({along, across_first, along + 1, across_last + 1}, colour);
     } else {
-        picture_.fill({across_first, along, across_last + 1, along + 1}, colour);
+        canvas_.fill({across_first, along, across_last + 1, along + 1}, colour);
     }
 }
 

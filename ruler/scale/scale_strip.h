@@ -10,9 +10,10 @@ enum class ScaleDirection { horizontal, vertical };
 
 class ScaleStrip {
 public:
-    // `first` is the scale position of the picture's first column (horizontal)
-    // or first row (vertical); an extension piece starts further along.
-    ScaleStrip(Bitmap& picture, ScaleDirection direction, int first);
+    // A picture of `size` drawn on `canvas` from its origin. `first` is the
+    // scale position of the picture's first column (horizontal) or first row
+    // (vertical); an extension piece starts further along.
+    ScaleStrip(Bitmap& canvas, Size size, ScaleDirection direction, int first);
 
     int first() const { return first_; }
     int last() const { return first_ + length() - 1; }
@@ -28,7 +29,8 @@ public:
 private:
     int length() const;
 
-    Bitmap& picture_;
+    Bitmap& canvas_;
+    Size size_;
     ScaleDirection direction_;
     int first_;
 };

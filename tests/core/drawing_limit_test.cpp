@@ -1,9 +1,11 @@
 // A bitmap whose drawing is limited to an area: every way of drawing leaves
-// the pixels outside it as they were, and lifting the limit frees them again.
+// the pixels outside it as they were, and lifting the limit frees them again;
+// a moved origin shifts the drawing and leaves the limit where it was.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ruler/pixels.h"
 
@@ -59,5 +61,39 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOfDrawing, DrawingLimit, ::testing::ValuesIn(dr
                          [](const ::testing::TestParamInfo<Drawing>& drawing) {
                              return drawing.param.name;
                          });
+
+// With the origin moved, each drawing lands shifted by it, while the limit
+// stays where the bitmap's own coordinates put it.
+TEST(DrawingOrigin, ShiftsDrawingButNotTheLimit) {
+    struct Case {
+        const char* name;
+        std::function<void(Bitmap&)> draw;
+        std::vector<Point> inked;  // in the bitmap's own coordinates
+    };
+    const Case cases[] = {
+        {"a pixel", [](Bitmap& b) { b.set_pixel(0, 0, ink); }, {{3, 2}}},
+        {"a pixel beyond the limit", [](Bitmap& b) { b.set_pixel(3, 0, ink); }, {}},
+        {"a fill",
+         [](Bitmap& b) {
+             b.fill({-1, 1, 1, 2}, ink);
+         },
+         {{2, 3}, {3, 3}}},
+        {"a blit clipped in drawing coordinates",
+         [](Bitmap& b) {
+             b.blit(Bitmap(2, 2, ink), {1, 0}, {0, 0, 2, 1});
+         },
+         {{4, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap bitmap(8, 6, white);
+        bitmap.limit_drawing({2, 1, 6, 5});
+        bitmap.set_origin({3, 2});
+        c.draw(bitmap);
+        Bitmap expected(8, 6, white);
+        for (Point p : c.inked) expected.set_pixel(p.x, p.y, ink);
+        EXPECT_EQ(bitmap, expected);
+    }
+}
 
 }  // namespace

@@ -41,19 +41,19 @@ TEST(DropbarPictures, CountsOfEachColour) {
     };
     const Case cases[] = {
         {"Image2",
-         dropbar::numbered_main_piece(),
+         drawn_alone(dropbar::numbered_main_piece),
          {49, 331},
          {{'.', 13334}, {'#', 2453}, {'r', 160}, {'g', 272}}},
         {"Image1",
-         dropbar::numbered_extension_piece(),
+         drawn_alone(dropbar::numbered_extension_piece),
          {49, 259},
          {{'.', 10428}, {'#', 1919}, {'r', 130}, {'g', 214}}},
         {"Image3",
-         dropbar::pixel_main_piece(),
+         drawn_alone(dropbar::pixel_main_piece),
          {57, 400},
          {{'.', 19191}, {'#', 2962}, {'r', 510}, {'g', 80}, {'b', 57}}},
         {"Image4",
-         dropbar::pixel_extension_piece(),
+         drawn_alone(dropbar::pixel_extension_piece),
          {57, 207},
          {{'.', 9956}, {'#', 1549}, {'r', 252}, {'g', 42}}},
     };

@@ -104,6 +104,12 @@ std::vector<std::string> rows_at(const Bitmap& bitmap, Point top_left, Size size
     return ::testing::AssertionSuccess();
 }
 
+Bitmap drawn_alone(const PictureDrawing& picture) {
+    Bitmap alone(picture.size.width, picture.size.height, {1, 2, 3});
+    picture.draw(alone);
+    return alone;
+}
+
 Bitmap face_without_buttons(TRulerForm& form) {
     for (int number = 1; number <= 9; ++number) form.button(RulerButton{number}).SetVisible(false);
     return form.compose(fixed_system_colors);

@@ -49,6 +49,10 @@ inline const RulerState pixel_short{"pixel, short", {RulerButton::scale}};
 inline const RulerState pixel_long{"pixel, lengthened", {RulerButton::scale, RulerButton::length}};
 inline const RulerState all_states[] = {numbered_short, numbered_long, pixel_short, pixel_long};
 
+// A picture drawn alone on a bitmap of its size, which starts in a colour no
+// picture has, so that a pixel the picture leaves unpainted shows.
+Bitmap drawn_alone(const PictureDrawing& picture);
+
 // The composed client area with the buttons hidden, so the pictures show whole.
 Bitmap face_without_buttons(TRulerForm& form);
 

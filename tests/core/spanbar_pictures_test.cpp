@@ -45,10 +45,10 @@ TEST(SpanbarPictures, HaveTheirSizesAndOnlyTheFiveColours) {
         bool blue;
     };
     const Case cases[] = {
-        {"Image1", spanbar::numbered_main_piece(), {579, 49}, false},
-        {"Image2", spanbar::numbered_extension_piece(), {187, 49}, false},
-        {"Image3", spanbar::pixel_main_piece(), {500, 57}, true},
-        {"Image4", spanbar::pixel_extension_piece(), {309, 57}, false},
+        {"Image1", drawn_alone(spanbar::numbered_main_piece), {579, 49}, false},
+        {"Image2", drawn_alone(spanbar::numbered_extension_piece), {187, 49}, false},
+        {"Image3", drawn_alone(spanbar::pixel_main_piece), {500, 57}, true},
+        {"Image4", drawn_alone(spanbar::pixel_extension_piece), {309, 57}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
