@@ -1,5 +1,5 @@
-// Start-up and paint costs: building a form draws all its pictures, and every
-// paint composes the whole face.
+// Start-up and paint costs: building a form, composing a whole face, and
+// repainting the part of it a click changes.
 #include <benchmark/benchmark.h>
 
 #include "dropbar/form1.h"
@@ -29,10 +29,26 @@ void compose_lengthened_pixel_face(benchmark::State& state) {
     }
 }
 
+// What a nudge repaints: the button's look, over the scale picture under it.
+template <class Form>
+void repaint_nudge_button(benchmark::State& state) {
+    Form form;
+    form.FormCreate();
+    ruler::Bitmap canvas(form.Width(), form.Height());
+    const ruler::Rect area = form.button(ruler::RulerButton::nudge_left).BoundsRect();
+    canvas.limit_drawing(area);
+    for (auto _ : state) {
+        form.paint(canvas, ruler::fixed_system_colors, area);
+        benchmark::DoNotOptimize(canvas.pixels().data());
+    }
+}
+
 BENCHMARK(create_form<spanbar::TForm1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(create_form<dropbar::TForm1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(compose_lengthened_pixel_face<spanbar::TForm1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(compose_lengthened_pixel_face<dropbar::TForm1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(repaint_nudge_button<spanbar::TForm1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(repaint_nudge_button<dropbar::TForm1>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
