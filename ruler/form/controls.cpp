@@ -34,9 +34,10 @@ TImage::TImage(TForm& owner, Rect bounds, PictureDrawing drawing)
 void TImage::draw(Bitmap& canvas, Rect clip) const {
     const Point at{Left(), Top()};
     const Rect limit = canvas.drawing_limit();
-    const Rect shown = BoundsRect().intersect(Rect::at(at, drawing_.size)).intersect(clip);
-    if (shown.intersect(limit).empty()) return;
-    canvas.limit_drawing(shown.intersect(limit));
+    const Rect shown =
+        BoundsRect().intersect(Rect::at(at, drawing_.size)).intersect(clip).intersect(limit);
+    if (shown.empty()) return;
+    canvas.limit_drawing(shown);
     canvas.set_origin(at);
     drawing_.draw(canvas);
     canvas.set_origin({});
