@@ -1,7 +1,6 @@
 #include "ruler/pixels.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -21,32 +20,36 @@ Rect Rect::unite(Rect other) const {
             std::max(bottom, other.bottom)};
 }
 
-namespace {
-
-// Grey fills, white and black among them, are the most common: bytes all
-// alike go at memset's pace, which a start-up spends much of its time on.
-// A scale's ticks are thousands of runs a few pixels long, for which the call
-// costs more than the pixels.
-void fill_run(Rgb* first, std::size_t count, Rgb colour) {
-    static_assert(sizeof(Rgb) == 3);
-    constexpr std::size_t short_run = 16;
-    // An empty bitmap has no storage: memset must not see its null pointer.
-    if (count == 0) return;
-    if (count >= short_run && colour.r == colour.g && colour.g == colour.b) {
-        std::memset(static_cast<void*>(first), colour.r, count * sizeof(Rgb));
-    } else {
-        std::fill(first, first + count, colour);
-    }
-}
-
-}  // namespace
-
 Bitmap::Bitmap(int width, int height, Rgb fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      own_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      pixels_(own_),
       drawable_(bounds()) {
-    if (fill != Rgb{}) fill_run(pixels_.data(), pixels_.size(), fill);
+    if (fill != Rgb{}) std::ranges::fill(pixels_, fill);
+}
+
+Bitmap::Bitmap(Size size, std::span<Rgb> memory)
+    : width_(std::max(size.width, 0)),
+      height_(std::max(size.height, 0)),
+      pixels_(memory),
+      drawable_(bounds()) {
+    const auto count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    if (memory.size() < count) throw std::invalid_argument("a bitmap's memory is too small");
+    pixels_ = memory.first(count);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_),
+      height_(other.height_),
+      own_(other.pixels_.begin(), other.pixels_.end()),
+      pixels_(own_),
+      drawable_(other.drawable_),
+      origin_(other.origin_) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
 }
 
 Rgb Bitmap::pixel(int x, int y) const {
@@ -70,8 +73,8 @@ void Bitmap::set_pixel(int x, int y, Rgb colour) {
 void Bitmap::fill(Rect area, Rgb colour) {
     const Rect r = shifted(area).intersect(drawable_);
     for (int y = r.top; y < r.bottom; ++y) {
-        fill_run(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + r.left,
-                 static_cast<std::size_t>(r.width()), colour);
+        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + r.left, row + r.right, colour);
     }
 }
 

@@ -2,17 +2,32 @@
 // picture, glyph and composed window face is drawn into.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ruler {
 
+// Laid out as the 32-bit word 0x00RRGGBB, which X servers, Wayland's shared
+// memory and Windows' device-independent bitmaps all take as it stands: a
+// face goes to the screen without being converted.
 struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
+    constexpr Rgb() = default;
+    constexpr Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+        : b(blue), g(green), r(red) {}
+
     std::uint8_t b = 0;
+    std::uint8_t g = 0;
+    std::uint8_t r = 0;
+    std::uint8_t unused = 0;
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
+static_assert(std::endian::native == std::endian::little,
+              "a colour's bytes are laid out for a little-endian word");
+
+constexpr std::uint32_t pixel_word(Rgb colour) { return std::bit_cast<std::uint32_t>(colour); }
 
 struct Point {
     int x = 0;
@@ -52,6 +67,15 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Rgb fill = {});
+    // Drawn in place in `memory`, which holds `size` pixels row by row and
+    // outlives the bitmap: a buffer the screen reads the face from.
+    Bitmap(Size size, std::span<Rgb> memory);
+    // A copy holds its pixels in memory of its own.
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
+    ~Bitmap() = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -80,9 +104,10 @@ public:
     // itself in its own coordinates wherever it stands on a face.
     void set_origin(Point origin) { origin_ = origin; }
 
-    const std::vector<Rgb>& pixels() const { return pixels_; }
+    std::span<const Rgb> pixels() const { return pixels_; }
     friend bool operator==(const Bitmap& a, const Bitmap& b) {
-        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+        return a.width_ == b.width_ && a.height_ == b.height_ &&
+               std::ranges::equal(a.pixels_, b.pixels_);
     }
 
 private:
@@ -91,7 +116,8 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgb> pixels_;
+    std::vector<Rgb> own_;
+    std::span<Rgb> pixels_;
     Rect drawable_;
     Point origin_;
 };

@@ -11,13 +11,18 @@ void FaceRepaint::forget_shown(Size size) {
     invalidate(Rect::at({}, size));
 }
 
+void FaceRepaint::move_shown(Bitmap memory) {
+    memory.blit(shown_, {}, memory.bounds());
+    shown_ = std::move(memory);
+}
+
 std::vector<Rect> FaceRepaint::repaint(const WindowClient& client, const SystemColors& colors,
-                                       bool whole) {
+                                       bool whole, Bitmap memory) {
     if (!due()) return {};
     const Size size = client.client_size();
     if (whole || shown_.size() != size) {
         invalid_ = {};
-        Bitmap face(size.width, size.height);
+        Bitmap face = memory.size() == size ? std::move(memory) : Bitmap(size.width, size.height);
         client.paint(face, colors, face.bounds());
         // A resized window keeps its top-left content.
         std::vector<Rect> changed =

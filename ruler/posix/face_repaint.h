@@ -21,10 +21,14 @@ public:
     // Paints what was invalidated and returns the parts of the face that
     // changed since the last repaint, which `shown()` now holds; nothing
     // when nothing was invalidated. `whole`: all of the face is painted and
-    // returned as changed, as a buffer drawn anew needs.
+    // returned as changed, as a buffer drawn anew needs. A face painted anew
+    // goes into `memory` where that is of its size.
     std::vector<Rect> repaint(const WindowClient& client, const SystemColors& colors,
-                              bool whole = false);
+                              bool whole = false, Bitmap memory = {});
     const Bitmap& shown() const { return shown_; }
+    // What is shown carries over into `memory`, of its size, where the next
+    // repaint paints: the screen may still be reading where it was.
+    void move_shown(Bitmap memory);
 
 private:
     // What the screen shows, as far as the window kept it. A part is

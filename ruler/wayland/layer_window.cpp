@@ -84,12 +84,25 @@ void LayerWindow::update() {
     if (surface_->waiting_for_frame()) retiring_.reset();
 }
 
+// At scale one the face is painted where the compositor reads it, with no
+// canvas beside it and nothing converted: most of a start's cost is memory
+// touched for the first time.
 bool LayerWindow::attach_face() {
     const int scale = surface_->face_scale();
     if (scale != surface_->shown_scale()) invalidate_all();
-    const bool whole =
-        scale != surface_->shown_scale() || repaint_.shown().size() != client_.client_size();
-    const std::vector<Rect> changed = repaint_.repaint(client_, system_colors(), whole);
+    const Size size = client_.client_size();
+    const bool whole = scale != surface_->shown_scale() || repaint_.shown().size() != size;
+    Bitmap memory;
+    if (ShmBuffers::drawn_in_place(size, scale)) {
+        if (whole) {
+            repaint_.forget_shown(size);
+            memory = buffers_.face_memory(size);
+        } else if (repaint_.due() && buffers_.read(repaint_.shown())) {
+            repaint_.move_shown(buffers_.face_memory(size));
+        }
+    }
+    const std::vector<Rect> changed =
+        repaint_.repaint(client_, system_colors(), whole, std::move(memory));
     if (changed.empty()) return false;
     surface_->show(buffers_, repaint_.shown(), changed, whole);
     return true;

@@ -18,7 +18,8 @@ struct ShmBuffers::Buffer {
     Buffer& operator=(const Buffer&) = delete;
 
     wl_buffer* buffer = nullptr;
-    std::uint32_t* pixels = nullptr;
+    // Laid out as the buffer's format, a colour's bytes as the word it takes.
+    Rgb* pixels = nullptr;
     std::size_t bytes = 0;
     int stride = 0;  // pixels
     bool busy = false;
@@ -30,10 +31,6 @@ namespace {
 
 const wl_buffer_listener buffer_listener{
     [](void* data, wl_buffer*) { static_cast<bool*>(data)[0] = false; }};
-
-std::uint32_t device_colour(Rgb p) {
-    return 0xff000000u | std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | p.b;
-}
 
 [[noreturn]] void fail(const char* what) {
     throw std::runtime_error(std::string("cannot ") + what +
@@ -56,7 +53,7 @@ ShmBuffers::Buffer::Buffer(wl_shm* shm, Size size)
         close(fd);
         fail("map shared memory");
     }
-    pixels = static_cast<std::uint32_t*>(mapped);
+    pixels = static_cast<Rgb*>(mapped);
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(bytes));
     buffer = wl_shm_pool_create_buffer(pool, 0, size.width, size.height, size.width * 4,
                                        WL_SHM_FORMAT_XRGB8888);
@@ -75,6 +72,16 @@ ShmBuffers::ShmBuffers(wl_shm* shm) : shm_(shm) {}
 
 ShmBuffers::~ShmBuffers() = default;
 
+bool ShmBuffers::drawn_in_place(Size size, int scale_120ths) {
+    return DeviceScaling(size, scale_120ths).device_size() == size;
+}
+
+void ShmBuffers::fit(Size size) {
+    if (size == size_) return;
+    buffers_.clear();
+    size_ = size;
+}
+
 ShmBuffers::Buffer& ShmBuffers::free_buffer() {
     for (const auto& buffer : buffers_) {
         if (!buffer->busy) return *buffer;
@@ -84,39 +91,46 @@ ShmBuffers::Buffer& ShmBuffers::free_buffer() {
     return *added;
 }
 
+ShmBuffers::Buffer* ShmBuffers::holding(const Bitmap& face) const {
+    for (const auto& buffer : buffers_) {
+        if (buffer->pixels == face.pixels().data()) return buffer.get();
+    }
+    return nullptr;
+}
+
+Bitmap ShmBuffers::face_memory(Size size) {
+    fit(size);
+    Buffer& buffer = free_buffer();
+    return {size, {buffer.pixels, buffer.bytes / sizeof(Rgb)}};
+}
+
+bool ShmBuffers::read(const Bitmap& face) const {
+    const Buffer* buffer = holding(face);
+    return buffer && buffer->busy;
+}
+
 wl_buffer* ShmBuffers::draw(const Bitmap& face, const DeviceScaling& scaling,
                             const std::vector<Rect>& changed) {
-    const Size size = scaling.device_size();
-    if (size != size_) {
-        buffers_.clear();
-        size_ = size;
+    fit(scaling.device_size());
+    if (Buffer* drawn_in = holding(face)) {
+        drawn_in->busy = true;
+        return drawn_in->buffer;
     }
     for (const auto& buffer : buffers_) {
         for (const Rect part : changed) buffer->stale = buffer->stale.unite(part);
     }
     Buffer& buffer = free_buffer();
     const Rect area = scaling.device_area(buffer.stale);
-    // At scale one a device pixel is the face pixel in its place: a row is
-    // converted as it lies, without the table of columns, which the drawing
-    // spent much of its time on.
-    const bool one_to_one = size == face.size();
     // Every row of the area reads the same columns of the face.
     std::vector<int> columns;
-    if (!one_to_one) {
-        for (int x = area.left; x < area.right; ++x) columns.push_back(scaling.source({x, 0}).x);
-    }
+    for (int x = area.left; x < area.right; ++x) columns.push_back(scaling.source({x, 0}).x);
     for (int y = area.top; y < area.bottom; ++y) {
-        std::uint32_t* row =
-            buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.stride + area.left;
+        Rgb* row = buffer.pixels + static_cast<std::ptrdiff_t>(y) * buffer.stride + area.left;
         // Straight from the face's row: a checked look per device pixel
-        // outweighed the rest of the first frame's drawing.
+        // outweighed the rest of the drawing.
         const Rgb* source = face.pixels().data() +
                             static_cast<std::ptrdiff_t>(scaling.source({0, y}).y) * face.width();
-        if (one_to_one) {
-            for (int x = area.left; x < area.right; ++x) *row++ = device_colour(source[x]);
-        } else {
-            for (const int column : columns) *row++ = device_colour(source[column]);
-        }
+        for (const int column : columns) *row++ = source[column];
     }
     buffer.stale = {};
     buffer.busy = true;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -16,26 +15,6 @@ namespace ruler::x11 {
 namespace {
 
 constexpr int native_byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-
-// Each pixel but a row's last is read as four bytes, the next pixel's first
-// among them, which is why the last is read on its own.
-std::vector<std::uint32_t>::iterator convert_usual(const Rgb* from, int count,
-                                                   std::vector<std::uint32_t>::iterator out) {
-    static_assert(sizeof(Rgb) == 3);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(from);
-    for (int i = 0; i + 1 < count; ++i) {
-        std::uint32_t four;
-        std::memcpy(&four, bytes + 3 * i, sizeof four);
-        // Read r g b next from the low byte up, or from the high one.
-        if constexpr (std::endian::native == std::endian::little) four = __builtin_bswap32(four);
-        *out++ = four >> 8;
-    }
-    if (count > 0) {
-        const Rgb last = from[count - 1];
-        *out++ = std::uint32_t{last.r} << 16 | std::uint32_t{last.g} << 8 | last.b;
-    }
-    return out;
-}
 
 bool four_bytes_a_pixel(Display* display, int depth) {
     const std::span formats(display->pixmap_format, static_cast<std::size_t>(display->nformats));
@@ -60,7 +39,6 @@ FacePainter::FacePainter(Display* display, const TrueColorVisual& visual, Window
 
 FacePainter::~FacePainter() { XFreeGC(display_, gc_); }
 
-// Only the area is converted.
 void FacePainter::put(const Bitmap& face, Rect area) {
     if (area.empty()) return;
     if (server_takes_our_pixels_) {
@@ -73,12 +51,22 @@ void FacePainter::put(const Bitmap& face, Rect area) {
 std::vector<std::uint32_t>::iterator FacePainter::convert_row(
     const Bitmap& face, int y, int left, int right, std::vector<std::uint32_t>::iterator out) {
     const auto row = face.pixels().begin() + static_cast<std::ptrdiff_t>(y) * face.width();
-    if (usual_layout_) return convert_usual(&*(row + left), right - left, out);
+    if (usual_layout_) return std::transform(row + left, row + right, out, pixel_word);
     return std::transform(row + left, row + right, out, std::cref(pixel_values_));
 }
 
-// A whole converted copy is a third larger than the face, and on a start it
-// is memory touched for the first time, which costs more than converting.
+const char* FacePainter::row_data(const Bitmap& face, int y, Rect area) {
+    if (usual_layout_) {
+        return reinterpret_cast<const char*>(
+            face.pixels().data() + static_cast<std::ptrdiff_t>(y) * face.width() + area.left);
+    }
+    pixels_.resize(static_cast<std::size_t>(area.width()));
+    convert_row(face, y, area.left, area.right, pixels_.begin());
+    return reinterpret_cast<const char*>(pixels_.data());
+}
+
+// A whole converted copy would be memory touched for the first time, which
+// on a start costs more than converting.
 // Xlib's request macros name the display `dpy`.
 void FacePainter::write_request(const Bitmap& face, Rect area) {
     Display* dpy = display_;
@@ -88,7 +76,6 @@ void FacePainter::write_request(const Bitmap& face, Rect area) {
     const auto most_bytes = static_cast<unsigned long>(dpy->max_request_size) * 4;
     const int rows_per_request =
         static_cast<int>((std::max)(1ul, (most_bytes - sz_xPutImageReq) / row_bytes));
-    pixels_.resize(static_cast<std::size_t>(area.width()));
     for (int top = area.top; top < area.bottom; top += rows_per_request) {
         const int rows = (std::min)(rows_per_request, area.bottom - top);
         LockDisplay(dpy);
@@ -105,8 +92,7 @@ void FacePainter::write_request(const Bitmap& face, Rect area) {
         req->depth = static_cast<CARD8>(depth_);
         req->length = static_cast<CARD16>(req->length + rows * row_bytes / 4);
         for (int y = top; y < top + rows; ++y) {
-            convert_row(face, y, area.left, area.right, pixels_.begin());
-            Data(dpy, reinterpret_cast<const char*>(pixels_.data()), static_cast<long>(row_bytes));
+            Data(dpy, row_data(face, y, area), static_cast<long>(row_bytes));
         }
         UnlockDisplay(dpy);
         SyncHandle();

@@ -25,13 +25,16 @@ public:
 
 private:
     // Where the server takes four bytes a pixel in our byte order, each row
-    // is converted straight into the request, through a buffer of one row.
+    // goes straight into the request: as the face holds it where the visual
+    // lays its channels out as the face does, else through a converted row.
     void write_request(const Bitmap& face, Rect area);
     // Elsewhere Xlib fits the face to the server's layout, from all of it
     // converted first.
     void put_through_xlib(const Bitmap& face, Rect area);
     std::vector<std::uint32_t>::iterator convert_row(const Bitmap& face, int y, int left, int right,
                                                      std::vector<std::uint32_t>::iterator out);
+    // Row `y` of `area` as the request carries it.
+    const char* row_data(const Bitmap& face, int y, Rect area);
 
     Display* display_;
     Visual* visual_;
@@ -39,8 +42,8 @@ private:
     Window window_;
     GC gc_;
     PixelValues pixel_values_;
-    // Eight bits a channel in the usual places: a pixel is its three bytes
-    // turned round, not three look-ups.
+    // Eight bits a channel in the usual places: a face pixel is already the
+    // pixel value, not three look-ups.
     bool usual_layout_;
     bool server_takes_our_pixels_;
     std::vector<std::uint32_t> pixels_;

@@ -129,4 +129,27 @@ TEST_F(FaceRepaintTest, ALostScreenOrANewBufferGetsTheWholeFace) {
     EXPECT_EQ(repaint.shown(), client.face);
 }
 
+// As a window drawing in the buffers the screen reads: a face drawn anew goes
+// over whatever the memory held, and one moved on from a buffer still being
+// read carries on from what it showed, leaving that buffer as it was.
+TEST_F(FaceRepaintTest, PaintsInTheMemoryItIsGivenAndCarriesItsFaceOver) {
+    const Size size = client.face.size();
+    std::vector<Rgb> first(200, black);
+    std::vector<Rgb> second(200, black);
+    repaint.forget_shown(size);
+    EXPECT_EQ(repaint.repaint(client, colours, true, Bitmap(size, first)),
+              std::vector<Rect>{client.face.bounds()});
+    EXPECT_EQ(repaint.shown().pixels().data(), first.data());
+    EXPECT_EQ(Bitmap(size, first), client.face);
+
+    const Bitmap before = client.face;
+    repaint.move_shown(Bitmap(size, second));
+    client.face.set_pixel(6, 5, black);
+    repaint.invalidate(Rect::at({4, 2}, {8, 6}));
+    EXPECT_EQ(repaint.repaint(client, colours), std::vector<Rect>{Rect::at({6, 5}, {1, 1})});
+    EXPECT_EQ(repaint.shown().pixels().data(), second.data());
+    EXPECT_EQ(Bitmap(size, second), client.face);
+    EXPECT_EQ(Bitmap(size, first), before);
+}
+
 }  // namespace
