@@ -72,19 +72,24 @@ void Bitmap::set_pixel(int x, int y, Rgb colour) {
 
 void Bitmap::fill(Rect area, Rgb colour) {
     const Rect r = shifted(area).intersect(drawable_);
-    // A wide area's rows are copies of its first: memcpy outpaces a loop
-    // over pixels several times, which a face's background spends most of a
-    // start's drawing on. A scale's ticks are thousands of narrow areas, for
-    // which the call costs more than the pixels.
+    if (r.empty()) return;
+    const int width = r.width();
+    Rgb* const first = pixels_.data() + static_cast<std::ptrdiff_t>(r.top) * width_ + r.left;
+    // A scale's ticks are thousands of narrow areas, for which a call costs
+    // more than the pixels.
     constexpr int wide = 16;
-    const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(r.top) * width_ + r.left;
-    for (int y = r.top; y < r.bottom; ++y) {
-        const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r.left;
-        if (y == r.top || r.width() < wide) {
-            std::fill(row, row + r.width(), colour);
-        } else {
-            std::copy(first, first + r.width(), row);
+    if (width < wide) {
+        for (Rgb* row = first; row < first + r.height() * width_; row += width_) {
+            for (int x = 0; x < width; ++x) row[x] = colour;
         }
+        return;
+    }
+    // A wide area's rows are copies of its first: memcpy outpaces a loop
+    // over pixels several times, and a face's background is most of a
+    // start's drawing.
+    std::fill_n(first, width, colour);
+    for (Rgb* row = first + width_; row < first + r.height() * width_; row += width_) {
+        std::copy_n(first, width, row);
     }
 }
 
