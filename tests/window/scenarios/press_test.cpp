@@ -37,11 +37,14 @@ TEST_P(ButtonPresses, MovedOffBeforeTheReleaseRunsNoCommand) {
         &program() == &spanbar_program() ? Point{on_switch.x, 200} : Point{200, on_switch.y};
     ruler->move_to(ruler->on_screen(on_switch));
     ruler->press();
-    ruler->move_to(ruler->on_screen(off));
-    ruler->release();
     // Dropbar's switch shows the press: its glyph moves at the first use.
     mirror->activated();
     mirror->mouse_down(on_switch);
+    // Seen held down first, so that the press is handled before the move
+    // off, as a hand's would be.
+    EXPECT_TRUE(ruler->shows(*mirror)) << "held down";
+    ruler->move_to(ruler->on_screen(off));
+    ruler->release();
     mirror->mouse_move(off);
     mirror->mouse_up(off);
     // Input is taken in order: once this nudge shows, the release was handled.
